@@ -1,0 +1,31 @@
+# Installs the Debian packages Vornu needs to build, test and run, skipping
+# those already present. Sourced by play.sh and test.sh.
+
+vornu_packages_build=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
+vornu_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps imagemagick)
+
+vornu_install() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "Vornu needs these packages and sudo to install them: ${missing[*]}" >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+vornu_jobs() {
+    nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds Vornu twice, as a normal build and with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/deps.sh
+vornu_install "${vornu_packages_build[@]}" "${vornu_packages_test[@]}"
+
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" "$@"
+    cmake --build "$dir" -j "$(vornu_jobs)"
+    ctest --test-dir "$dir" --output-on-failure -j "$(vornu_jobs)"
+}
+
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVORNU_SANITIZE=ON
