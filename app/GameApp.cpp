@@ -1,0 +1,29 @@
+#include "app/GameApp.h"
+
+#include "frame/BoardFrame.h"
+#include "res/ResourceIds.h"
+#include "toolkit/Dialog.h"
+
+BEGIN_MESSAGE_MAP(CGameApp, CWinApp)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+END_MESSAGE_MAP()
+
+CGameApp theApp;
+
+// A null name: the toolkit derives it from the executable's file name.
+CGameApp::CGameApp() : CWinApp(nullptr) {}
+
+BOOL CGameApp::InitInstance() {
+    Enable3dControlsStatic();
+    auto* frame = new CBoardFrame; // deletes itself when its window is destroyed
+    m_pMainWnd = frame;
+    frame->SetWindowText("Vornu");
+    frame->ShowWindow(SW_SHOW);
+    frame->UpdateWindow();
+    return TRUE;
+}
+
+void CGameApp::OnAppAbout() {
+    CDialog about(IDD_ABOUT);
+    about.DoModal();
+}

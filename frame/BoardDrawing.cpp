@@ -1,0 +1,79 @@
+#include "frame/BoardFrame.h"
+
+#include "toolkit/Codes.h"
+#include "toolkit/Dc.h"
+
+namespace {
+
+constexpr COLORREF g_crBackground = RGB(255, 255, 255);
+constexpr COLORREF g_crGrid = RGB(0, 0, 255);
+constexpr COLORREF g_crCross = RGB(255, 0, 0);
+constexpr COLORREF g_crCircle = RGB(0, 255, 0);
+constexpr int g_nGridPenWidth = 1;
+constexpr int g_nPiecePenWidth = 2;
+// A piece keeps this share of its cell free on every side.
+constexpr double g_dPieceInset = 0.2;
+
+} // namespace
+
+void CBoardFrame::OnPaint() {
+    CPaintDC dc(this);
+    DrawBoard(&dc);
+}
+
+void CBoardFrame::DrawBoard(CDC* pDC) {
+    const CPen gridPen(PS_SOLID, g_nGridPenWidth, g_crGrid);
+    const CBrush background(g_crBackground);
+
+    CRect client;
+    GetClientRect(&client);
+    pDC->SelectObject(&background);
+    pDC->FillRect(&client, &background);
+
+    // Only the inner borders: the outer cells open onto the margin.
+    const int n = m_nBoardSize;
+    const int right = m_nMarginX + n * m_nCellWidth;
+    const int bottom = m_nMarginY + n * m_nCellHeight;
+    pDC->SelectObject(&gridPen);
+    for (int k = 1; k < n; ++k) {
+        pDC->MoveTo(m_nMarginX, m_nMarginY + k * m_nCellHeight);
+        pDC->LineTo(right, m_nMarginY + k * m_nCellHeight);
+    }
+    for (int k = 1; k < n; ++k) {
+        pDC->MoveTo(m_nMarginX + k * m_nCellWidth, m_nMarginY);
+        pDC->LineTo(m_nMarginX + k * m_nCellWidth, bottom);
+    }
+
+    // The background brush stays current, so every circle is white inside.
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j)
+            DrawPiece(pDC, i, j, m_board.GetCell(i, j));
+    }
+}
+
+void CBoardFrame::DrawPiece(CDC* pDC, int x, int y, int side) {
+    if (side != SIDE_X && side != SIDE_O)
+        return;
+    const int cellLeft = m_nMarginX + x * m_nCellWidth;
+    const int cellTop = m_nMarginY + y * m_nCellHeight;
+    const int insetX = static_cast<int>(m_nCellWidth * g_dPieceInset);
+    const int insetY = static_cast<int>(m_nCellHeight * g_dPieceInset);
+    const int left = cellLeft + insetX;
+    const int right = cellLeft + m_nCellWidth - insetX;
+    const int top = cellTop + insetY;
+    const int bottom = cellTop + m_nCellHeight - insetY;
+
+    if (side == SIDE_O) {
+        // No brush of its own: the circle takes the context's current one.
+        const CPen circlePen(PS_SOLID, g_nPiecePenWidth, g_crCircle);
+        pDC->SelectObject(&circlePen);
+        pDC->Ellipse(left, top, right, bottom);
+        return;
+    }
+    const CPen crossPen(PS_SOLID, g_nPiecePenWidth, g_crCross);
+    pDC->SelectObject(&crossPen);
+    pDC->MoveTo(left, top);
+    pDC->LineTo(right, bottom);
+    pDC->MoveTo(right, top);
+    pDC->LineTo(left, bottom);
+}

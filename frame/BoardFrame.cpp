@@ -1,0 +1,81 @@
+#include "frame/BoardFrame.h"
+
+#include "res/ResourceIds.h"
+#include "toolkit/Functions.h"
+
+#include <algorithm>
+
+namespace {
+
+// Cells are a thirtieth of the screen height, margins a fifth of a cell.
+constexpr int g_nScreenRowsPerCell = 30;
+constexpr int g_nCellsPerMargin = 5;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CBoardFrame, CFrameWnd)
+ON_COMMAND(ID_SETTINGS, OnSettings)
+ON_WM_PAINT()
+ON_COMMAND(ID_GAME_NEW, OnGameNew)
+ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+CBoardFrame::CBoardFrame() {
+    m_nStartSide = SIDE_X;
+    m_nComputerSide = SIDE_O;
+    m_nBoardSize = 15;
+    // The geometry comes first: creating the window sizes it from there.
+    SetGeometry(GetSystemMetrics(SM_CYSCREEN));
+    m_bGameActive = 0;
+    LoadFrame(IDR_BOARDFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr);
+    StartGame();
+}
+
+CBoardFrame::~CBoardFrame() = default;
+
+void CBoardFrame::SetGeometry(int screenHeight) {
+    // A screen under 30 pixels would give empty cells, which the click rule
+    // divides by; such a screen gets the smallest cell there is.
+    m_nCellHeight = std::max(1, screenHeight / g_nScreenRowsPerCell);
+    m_nCellWidth = static_cast<int>(static_cast<double>(m_nCellHeight));
+    m_nMarginX = m_nCellWidth / g_nCellsPerMargin;
+    m_nMarginY = m_nCellHeight / g_nCellsPerMargin;
+}
+
+BOOL CBoardFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    const CSize size = CalcWindowSize();
+    cs.cx = size.cx;
+    cs.cy = size.cy;
+    // A caption with a system menu and a thin border: the window cannot be
+    // resized, minimized or maximized.
+    cs.style = WS_BORDER | WS_SYSMENU;
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+CSize CBoardFrame::CalcWindowSize() {
+    const int n = m_nBoardSize;
+    const int width = m_nCellWidth * n + 2 * (GetSystemMetrics(SM_CXFRAME) + m_nMarginX) + 2;
+    const int height = m_nCellHeight * n + 2 * (GetSystemMetrics(SM_CYFRAME) + m_nMarginY) +
+                       GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION) + 2;
+    return CSize(width, height);
+}
+
+void CBoardFrame::FitWindowToBoard() {
+    const CSize size = CalcWindowSize();
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(&placement);
+    placement.rcNormalPosition.right = placement.rcNormalPosition.left + size.cx;
+    placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + size.cy;
+    SetWindowPlacement(&placement);
+}
+
+bool CBoardFrame::CellAt(CPoint point, int* pColumn, int* pRow) const {
+    // Truncating division maps the left and top margins to column and row
+    // 0; a point left of or above the client area has no cell.
+    if (point.x < 0 || point.y < 0)
+        return false;
+    *pColumn = (point.x - m_nMarginX) / m_nCellWidth;
+    *pRow = (point.y - m_nMarginY) / m_nCellHeight;
+    return true;
+}

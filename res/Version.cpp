@@ -1,0 +1,43 @@
+#include "res/Resources.h"
+
+#include "res/ResourceIds.h"
+
+namespace {
+
+constexpr DWORD kFileFlagsMaskAll = 0x3F;
+constexpr DWORD kFileOSWindows32 = 4;
+constexpr DWORD kFileTypeApplication = 1;
+
+// US English, code page 1200 (UTF-16).
+constexpr unsigned short kLanguageUsEnglish = 0x0409;
+constexpr unsigned short kCodePageUnicode = 1200;
+
+constexpr VersionString kVersionStrings[] = {
+    {"CompanyName", ""},
+    {"FileDescription", "Vornu Application"},
+    {"FileVersion", "1, 0, 0, 1"},
+    {"InternalName", "Vornu"},
+    {"LegalTrademarks", ""},
+    {"OriginalFilename", "Vornu.EXE"},
+    {"ProductName", "Vornu Application"},
+    {"ProductVersion", "1, 0, 0, 1"},
+};
+
+} // namespace
+
+constinit const VersionResource g_versionInfo{
+    .id = VS_VERSION_INFO,
+    .fileVersion = {1, 0, 0, 1},
+    .productVersion = {1, 0, 0, 1},
+    .fileFlagsMask = kFileFlagsMaskAll,
+    .fileFlags = 0,
+    .fileOS = kFileOSWindows32,
+    .fileType = kFileTypeApplication,
+    .fileSubtype = 0,
+    .fileDate = 0,
+    // The block's name is the language and code page in hex.
+    .stringBlock = "040904B0",
+    .strings = kVersionStrings,
+    .translationLanguage = kLanguageUsEnglish,
+    .translationCodePage = kCodePageUnicode,
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "toolkit/Types.h"
+
+// Codes of the toolkit's interface, with the values callers may rely on.
+
+// Window styles.
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+constexpr DWORD WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+
+// Dialog template and control styles.
+constexpr DWORD DS_SETFONT = 0x40;
+constexpr DWORD DS_MODALFRAME = 0x80;
+constexpr DWORD SS_LEFT = 0x0;
+constexpr DWORD SS_ICON = 0x3;
+constexpr DWORD SS_NOPREFIX = 0x80;
+constexpr DWORD BS_PUSHBUTTON = 0x0;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x1;
+constexpr DWORD ES_AUTOHSCROLL = 0x80;
+constexpr DWORD ES_NUMBER = 0x2000;
+constexpr DWORD CBS_DROPDOWNLIST = 0x3;
+constexpr DWORD CBS_SORT = 0x100;
+
+// Show commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOW = 5;
+
+// System metrics.
+constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CXFRAME = 32;
+constexpr int SM_CYFRAME = 33;
+constexpr int SM_CYMENU = 15;
+
+// Window messages.
+constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT CB_ADDSTRING = 0x0143;
+
+// Message box types and answers.
+constexpr UINT MB_OK = 0x0;
+constexpr UINT MB_OKCANCEL = 0x1;
+constexpr UINT MB_ICONHAND = 0x10;
+constexpr UINT MB_ICONQUESTION = 0x20;
+constexpr UINT MB_ICONEXCLAMATION = 0x30;
+constexpr UINT MB_ICONASTERISK = 0x40;
+constexpr UINT MB_ICONMASK = 0xF0;
+constexpr UINT MB_TYPEMASK = 0xF;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+// Commands the toolkit itself handles or routes.
+constexpr UINT ID_APP_ABOUT = 0xE140; // 57664
+constexpr UINT ID_APP_EXIT = 0xE141;  // 57665
+
+// Pen styles.
+constexpr int PS_SOLID = 0;
+
+// The toolkit's own string resources.
+constexpr UINT AFX_IDP_PARSE_INT = 0xF110;       // 61712
+constexpr UINT AFX_IDP_PARSE_INT_RANGE = 0xF112; // 61714

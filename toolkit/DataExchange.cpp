@@ -1,0 +1,120 @@
+#include "toolkit/DataExchange.h"
+
+#include "toolkit/Dialog.h"
+#include "toolkit/Functions.h"
+#include "toolkit/WindowHost.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+QWidget* ControlWidget(CWnd* control) {
+    CWindowHost* host = control ? control->GetHost() : nullptr;
+    return host ? host->Widget() : nullptr;
+}
+
+bool IsBlank(char character) {
+    return character == ' ' || character == '\t';
+}
+
+} // namespace
+
+CWnd* CDataExchange::PrepareCtrl(int nIDC) {
+    m_idLastControl = nIDC;
+    m_bEditLastControl = FALSE;
+    return m_pDlgWnd->GetDlgItem(nIDC);
+}
+
+CWnd* CDataExchange::PrepareEditCtrl(int nIDC) {
+    CWnd* control = PrepareCtrl(nIDC);
+    m_bEditLastControl = TRUE;
+    return control;
+}
+
+void CDataExchange::Fail() {
+    if (m_bSaveAndValidate && m_idLastControl != 0) {
+        if (QWidget* control = ControlWidget(m_pDlgWnd->GetDlgItem(m_idLastControl))) {
+            control->setFocus();
+            if (auto* edit = qobject_cast<QLineEdit*>(control); edit && m_bEditLastControl)
+                edit->selectAll();
+        }
+    }
+    throw CUserException{};
+}
+
+bool AfxParseInt(const char* text, int& value) {
+    const char* at = text;
+    while (IsBlank(*at))
+        ++at;
+    bool negative = false;
+    if (*at == '+' || *at == '-')
+        negative = *at++ == '-';
+    if (*at < '0' || *at > '9')
+        return false;
+    constexpr std::int64_t limit = std::int64_t{INT_MAX} + 1;
+    std::int64_t magnitude = 0;
+    for (; *at >= '0' && *at <= '9'; ++at) {
+        if (magnitude < limit)
+            magnitude = magnitude * 10 + (*at - '0');
+    }
+    while (IsBlank(*at))
+        ++at;
+    if (*at != '\0')
+        return false;
+    const std::int64_t signedValue = negative ? -magnitude : magnitude;
+    value = signedValue > INT_MAX   ? INT_MAX
+            : signedValue < INT_MIN ? INT_MIN
+                                    : static_cast<int>(signedValue);
+    return true;
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
+    CWnd* control = pDX->PrepareEditCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", value);
+        control->SetWindowText(text);
+        return;
+    }
+    int parsed = 0;
+    if (!AfxParseInt(control->GetWindowText().GetString(), parsed)) {
+        AfxMessageBox(AFX_IDP_PARSE_INT);
+        pDX->Fail();
+    }
+    value = parsed;
+}
+
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
+    auto* list = qobject_cast<QComboBox*>(ControlWidget(pDX->PrepareCtrl(nIDC)));
+    if (list == nullptr)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        value = FromQString(list->currentText());
+        return;
+    }
+    const QString wanted = ToQString(value);
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i).startsWith(wanted, Qt::CaseInsensitive)) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
+    // No item matches: a drop-down list has no text to set.
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
+    if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
+        return;
+    char lower[16];
+    char upper[16];
+    std::snprintf(lower, sizeof lower, "%ld", static_cast<long>(minVal));
+    std::snprintf(upper, sizeof upper, "%ld", static_cast<long>(maxVal));
+    AfxMessageBox(AfxFormatString2(AFX_IDP_PARSE_INT_RANGE, lower, upper).GetString(),
+                  MB_ICONEXCLAMATION);
+    pDX->Fail();
+}

@@ -1,0 +1,160 @@
+#include "toolkit/DialogWidget.h"
+
+#include "toolkit/Codes.h"
+#include "toolkit/IconLoader.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Lets only digits be typed into an edit box; pasting is not filtered.
+class CDigitsOnlyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            for (const QChar character : typed) {
+                if (character.isPrint() && !character.isDigit())
+                    return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Marks a drop-down list that keeps its items sorted.
+constexpr const char* g_sortedProperty = "toolkitSorted";
+
+int MulDiv(int number, int numerator, int denominator) {
+    return (number * numerator + denominator / 2) / denominator;
+}
+
+Qt::WindowFlags DialogFlags(DWORD style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+} // namespace
+
+CDialogWidget::CDialogWidget(const DialogResource& resource, QWidget* owner)
+    : QDialog(owner, DialogFlags(resource.style)) {
+    setWindowTitle(QString::fromUtf8(resource.caption));
+    setFont(QFont(QString::fromUtf8(resource.faceName), resource.pointSize));
+
+    // Dialog units: a quarter of the average character width across, an
+    // eighth of the character height down.
+    const QFontMetrics metrics(font());
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    m_nBaseUnitX = MulDiv(metrics.horizontalAdvance(QString::fromLatin1(alphabet)), 1, 52);
+    m_nBaseUnitY = metrics.height();
+
+    setFixedSize(ToPixels(0, 0, resource.cx, resource.cy).size());
+    for (const DialogControlResource& control : resource.controls) {
+        QWidget* widget = CreateControl(control);
+        widget->setGeometry(ToPixels(control.x, control.y, control.cx, control.cy));
+        if (control.controlClass == DialogControlClass::ComboBox) // the height given includes
+            widget->resize(widget->width(), widget->sizeHint().height()); // the dropped list
+        const bool tabStop = (control.style & WS_TABSTOP) != 0;
+        widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+        if (tabStop && m_firstTabStop == nullptr)
+            m_firstTabStop = widget;
+        if (control.id != -1)
+            m_controls[control.id] = widget;
+    }
+}
+
+QWidget* CDialogWidget::CreateControl(const DialogControlResource& control) {
+    const QString text = QString::fromUtf8(control.text ? control.text : "");
+    switch (control.controlClass) {
+    case DialogControlClass::Button: {
+        auto* button = new QPushButton(text, this);
+        button->setDefault((control.style & 0xF) == BS_DEFPUSHBUTTON);
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { SendCommand(id); });
+        return button;
+    }
+    case DialogControlClass::Edit: {
+        auto* edit = new QLineEdit(this);
+        if (control.style & ES_NUMBER)
+            edit->installEventFilter(new CDigitsOnlyFilter(edit));
+        return edit;
+    }
+    case DialogControlClass::ComboBox: {
+        auto* list = new QComboBox(this);
+        list->setEditable(false);
+        list->setProperty(g_sortedProperty, (control.style & CBS_SORT) != 0);
+        return list;
+    }
+    case DialogControlClass::Static:
+        break;
+    }
+    auto* label = new QLabel(this);
+    if ((control.style & 0xF) == SS_ICON) {
+        const QImage icon = AfxLoadIconImage(control.image, 32);
+        label->setPixmap(QPixmap::fromImage(icon));
+        // An icon control takes the size of its icon.
+        label->setFixedSize(icon.size());
+    } else {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+    }
+    return label;
+}
+
+QRect CDialogWidget::ToPixels(int x, int y, int cx, int cy) const {
+    return QRect(MulDiv(x, m_nBaseUnitX, 4), MulDiv(y, m_nBaseUnitY, 8),
+                 MulDiv(cx, m_nBaseUnitX, 4), MulDiv(cy, m_nBaseUnitY, 8));
+}
+
+QWidget* CDialogWidget::Control(int nID) const {
+    auto found = m_controls.find(nID);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+int CDialogWidget::ControlId(const QWidget* widget) const {
+    for (const auto& [id, control] : m_controls) {
+        if (control == widget)
+            return id;
+    }
+    return 0;
+}
+
+void CDialogWidget::AddListItem(int nID, const QString& text) {
+    auto* list = qobject_cast<QComboBox*>(Control(nID));
+    if (list == nullptr)
+        return;
+    const int selected = list->currentIndex();
+    int at = list->count();
+    if (list->property(g_sortedProperty).toBool()) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (QString::compare(list->itemText(i), text, Qt::CaseInsensitive) > 0) {
+                at = i;
+                break;
+            }
+        }
+    }
+    list->insertItem(at, text);
+    // Adding an item selects nothing.
+    list->setCurrentIndex(selected < 0 ? -1 : (at <= selected ? selected + 1 : selected));
+}
+
+void CDialogWidget::reject() {
+    SendCommand(IDCANCEL);
+}
+
+void CDialogWidget::SendCommand(int nID) {
+    if (CWnd* owner = Owner()) {
+        AFX_MESSAGE message;
+        message.message = WM_COMMAND;
+        message.nID = static_cast<UINT>(nID);
+        owner->WindowProc(message);
+    }
+}

@@ -1,0 +1,51 @@
+#include "toolkit/FrameWidget.h"
+
+#include "toolkit/Codes.h"
+#include "toolkit/Resource.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+void CFrameWidget::BuildMenuBar(UINT nIDResource, int height) {
+    const MenuResource* menu = AfxFindMenu(nIDResource);
+    if (menu == nullptr)
+        return;
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    bar->setFixedHeight(height);
+    for (const MenuPopupResource& popupResource : menu->popups) {
+        QMenu* popup = bar->addMenu(QString::fromUtf8(popupResource.text));
+        for (const MenuItemResource& item : popupResource.items) {
+            if (item.text == nullptr) {
+                popup->addSeparator();
+                continue;
+            }
+            QAction* action = popup->addAction(QString::fromUtf8(item.text));
+            action->setData(item.id);
+            connect(action, &QAction::triggered, this, [this, id = item.id] {
+                if (CWnd* owner = Owner()) {
+                    AFX_MESSAGE message;
+                    message.message = WM_COMMAND;
+                    message.nID = id;
+                    owner->WindowProc(message);
+                }
+            });
+        }
+        connect(popup, &QMenu::aboutToShow, this, [this, popup] { UpdateMenuItems(popup); });
+    }
+}
+
+void CFrameWidget::UpdateMenuItems(QMenu* popup) {
+    const CWnd* owner = Owner();
+    for (QAction* action : popup->actions()) {
+        if (!action->isSeparator())
+            action->setEnabled(owner && owner->HandlesCommand(action->data().toUInt()));
+    }
+}
+
+void CFrameWidget::closeEvent(QCloseEvent* event) {
+    // The close box asks the frame; its WM_CLOSE handling destroys the window.
+    event->ignore();
+    if (CWnd* owner = Owner())
+        owner->SendMessage(WM_CLOSE);
+}

@@ -1,0 +1,128 @@
+#include "toolkit/FrameWnd.h"
+
+#include "toolkit/FrameWidget.h"
+#include "toolkit/Functions.h"
+#include "toolkit/IconLoader.h"
+#include "toolkit/WinApp.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace {
+
+const AFX_MSGMAP_ENTRY g_frameEntries[] = {{0, 0, nullptr}};
+
+// The size a frame gets when its creation leaves the choice to the window
+// system.
+constexpr int g_nDefaultWidth = 640;
+constexpr int g_nDefaultHeight = 480;
+
+Qt::WindowFlags FrameFlags(DWORD style) {
+    // A top-level window always has a caption.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+// The caption and borders that the window manager draws around the widget,
+// measured with the toolkit's metrics.
+QSize NonClientExtra() {
+    return QSize(2 * GetSystemMetrics(SM_CXFRAME),
+                 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION));
+}
+
+// The client area, inside a one-pixel sunken edge when asked for.
+CClientArea* BuildClientArea(QMainWindow* frame, bool clientEdge) {
+    auto* edge = new QFrame(frame);
+    if (clientEdge) {
+        edge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        edge->setLineWidth(1);
+    }
+    auto* layout = new QVBoxLayout(edge);
+    layout->setContentsMargins(edge->frameWidth(), edge->frameWidth(), edge->frameWidth(),
+                               edge->frameWidth());
+    layout->setSpacing(0);
+    auto* client = new CClientArea(edge);
+    layout->addWidget(client);
+    frame->setCentralWidget(edge);
+    return client;
+}
+
+} // namespace
+
+const AFX_MSGMAP* CFrameWnd::GetThisMessageMap() {
+    static const AFX_MSGMAP map = {&CWnd::GetThisMessageMap, &g_frameEntries[0]};
+    return &map;
+}
+
+const AFX_MSGMAP* CFrameWnd::GetMessageMap() const {
+    return GetThisMessageMap();
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreateContext*) {
+    // A first pass on a scratch record, as when a window class is chosen,
+    // then the record the window is really created from.
+    CREATESTRUCT scratch;
+    PreCreateWindow(scratch);
+
+    CREATESTRUCT cs;
+    cs.style = dwDefaultStyle;
+    cs.x = cs.y = cs.cx = cs.cy = CW_USEDEFAULT;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+
+    auto* widget = new CFrameWidget;
+    widget->setWindowFlags(FrameFlags(cs.style));
+    widget->setWindowIcon(AfxLoadIcon(nIDResource));
+    widget->BuildMenuBar(nIDResource, GetSystemMetrics(SM_CYMENU));
+    CClientArea* client = BuildClientArea(widget, (cs.dwExStyle & WS_EX_CLIENTEDGE) != 0);
+
+    auto host = std::make_unique<CWindowHost>(widget, widget, true);
+    host->SetClient(client);
+    host->SetOuterExtra(NonClientExtra());
+
+    const QSize outer(cs.cx == CW_USEDEFAULT ? g_nDefaultWidth : cs.cx,
+                      cs.cy == CW_USEDEFAULT ? g_nDefaultHeight : cs.cy);
+    const QSize inner = outer - host->OuterExtra();
+    if (cs.style & WS_THICKFRAME)
+        widget->resize(inner);
+    else
+        widget->setFixedSize(inner);
+    if (cs.x != CW_USEDEFAULT && cs.y != CW_USEDEFAULT)
+        widget->move(cs.x, cs.y);
+
+    widget->Link(this);
+    client->Link(this);
+    AttachHost(std::move(host));
+    return TRUE;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (cs.lpszClass == nullptr)
+        cs.lpszClass = "AfxFrame";
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    return TRUE;
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID) {
+    if (CWnd::OnCmdMsg(nID))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID);
+}
+
+BOOL CFrameWnd::HandlesCommand(UINT nID) const {
+    if (CWnd::HandlesCommand(nID))
+        return TRUE;
+    const CWinApp* app = AfxGetApp();
+    return app && app->HandlesCommand(nID);
+}
+
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}

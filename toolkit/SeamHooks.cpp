@@ -1,0 +1,10 @@
+#include "toolkit/SeamHooks.h"
+
+namespace AfxTest {
+
+SeamHooks& Hooks() {
+    static SeamHooks hooks;
+    return hooks;
+}
+
+} // namespace AfxTest

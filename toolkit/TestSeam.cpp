@@ -1,0 +1,283 @@
+#include "toolkit/TestSeam.h"
+
+#include "toolkit/DialogWidget.h"
+#include "toolkit/FrameWidget.h"
+#include "toolkit/QtSession.h"
+#include "toolkit/SeamHooks.h"
+#include "toolkit/WinApp.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace AfxTest {
+
+namespace {
+
+// The session's Qt application, for as long as the CGuiSession lives.
+std::unique_ptr<CQtSession>& Session() {
+    static std::unique_ptr<CQtSession> session;
+    return session;
+}
+
+QWidget* TopLevel(CWnd& wnd) {
+    CWindowHost* host = wnd.GetHost();
+    return host ? host->Widget() : nullptr;
+}
+
+CClientArea* Client(CWnd& wnd) {
+    CWindowHost* host = wnd.GetHost();
+    return host ? host->Client() : nullptr;
+}
+
+CFrameWidget* Frame(CWnd& wnd) {
+    return dynamic_cast<CFrameWidget*>(TopLevel(wnd));
+}
+
+CDialogWidget* Dialog(CDialog& dialog) {
+    return dynamic_cast<CDialogWidget*>(TopLevel(dialog));
+}
+
+QWidget* Control(CDialog& dialog, int nID) {
+    CDialogWidget* widget = Dialog(dialog);
+    return widget ? widget->Control(nID) : nullptr;
+}
+
+ClientImage ToClientImage(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    ClientImage result;
+    result.width = image.width();
+    result.height = image.height();
+    result.pixels.reserve(static_cast<size_t>(result.width * result.height));
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            result.pixels.push_back(
+                qAlpha(pixel) == 0 ? 0xFF000000u : RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+        }
+    }
+    return result;
+}
+
+QAction* FindMenuAction(CFrameWidget* frame, UINT nID) {
+    for (QAction* popup : frame->menuBar()->actions()) {
+        if (!popup->menu())
+            continue;
+        for (QAction* action : popup->menu()->actions()) {
+            if (!action->isSeparator() && action->data().toUInt() == nID) {
+                frame->UpdateMenuItems(popup->menu());
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CGuiSession::CGuiSession(int& argc, char** argv) {
+    Session() = std::make_unique<CQtSession>(argc, argv);
+    if (CWinApp* app = AfxGetApp())
+        app->InitApplication(argc, argv);
+}
+
+CGuiSession::~CGuiSession() {
+    Session().reset();
+}
+
+void SetMessageBoxAnswer(std::function<int(const MessageBoxInfo&)> answer) {
+    Hooks().messageBoxAnswer = std::move(answer);
+}
+
+void SetDialogDriver(std::function<void(CDialog&)> driver) {
+    Hooks().dialogDriver = std::move(driver);
+}
+
+void SetSystemMetric(int nIndex, int value) {
+    Hooks().systemMetrics[nIndex] = value;
+}
+
+void ClearSystemMetrics() {
+    Hooks().systemMetrics.clear();
+}
+
+void ProcessEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ClickClient(CWnd& wnd, CPoint point) {
+    CClientArea* client = Client(wnd);
+    if (client == nullptr || client->window()->windowHandle() == nullptr)
+        return;
+    QWidget* window = client->window();
+    const QPoint at = client->mapTo(window, QPoint(point.x, point.y));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void SendLeftButtonDown(CWnd& wnd, CPoint point) {
+    AFX_MESSAGE message;
+    message.message = WM_LBUTTONDOWN;
+    message.nFlags = 0x0001;
+    message.point = point;
+    wnd.WindowProc(message);
+}
+
+std::vector<MenuPopupInfo> ReadMenuBar(CWnd& frame) {
+    std::vector<MenuPopupInfo> popups;
+    CFrameWidget* widget = Frame(frame);
+    if (widget == nullptr)
+        return popups;
+    for (QAction* popupAction : widget->menuBar()->actions()) {
+        QMenu* menu = popupAction->menu();
+        if (menu == nullptr)
+            continue;
+        widget->UpdateMenuItems(menu);
+        MenuPopupInfo popup;
+        popup.text = FromQString(menu->title());
+        for (QAction* action : menu->actions()) {
+            MenuItemInfo item;
+            item.separator = action->isSeparator();
+            if (!item.separator) {
+                item.text = FromQString(action->text());
+                item.id = action->data().toUInt();
+                item.enabled = action->isEnabled();
+            }
+            popup.items.push_back(item);
+        }
+        popups.push_back(popup);
+    }
+    return popups;
+}
+
+void ChooseMenuItem(CWnd& frame, UINT nID) {
+    if (CFrameWidget* widget = Frame(frame)) {
+        if (QAction* action = FindMenuAction(widget, nID))
+            action->trigger();
+    }
+}
+
+void CloseWindow(CWnd& wnd) {
+    if (QWidget* widget = TopLevel(wnd))
+        widget->close();
+}
+
+ClientImage GrabClientArea(CWnd& wnd) {
+    CClientArea* client = Client(wnd);
+    return client ? ToClientImage(client->grab().toImage()) : ClientImage{};
+}
+
+void RepaintClientArea(CWnd& wnd) {
+    if (CClientArea* client = Client(wnd)) {
+        client->Invalidate();
+        client->repaint();
+    }
+}
+
+bool IsResizable(CWnd& frame) {
+    QWidget* widget = TopLevel(frame);
+    return widget && widget->minimumSize() != widget->maximumSize();
+}
+
+bool HasMinimizeOrMaximizeBox(CWnd& frame) {
+    QWidget* widget = TopLevel(frame);
+    return widget &&
+           (widget->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+ClientImage WindowIcon(CWnd& frame, int size) {
+    QWidget* widget = TopLevel(frame);
+    return widget ? ToClientImage(widget->windowIcon().pixmap(size, size).toImage())
+                  : ClientImage{};
+}
+
+CString GetControlText(CDialog& dialog, int nID) {
+    QWidget* control = Control(dialog, nID);
+    return control ? FromQString(WidgetText(control)) : CString();
+}
+
+void SetControlText(CDialog& dialog, int nID, const CString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(dialog, nID)))
+        edit->setText(ToQString(text));
+}
+
+void TypeText(CDialog& dialog, int nID, const CString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(dialog, nID))) {
+        edit->setFocus();
+        QTest::keyClicks(edit, ToQString(text));
+    }
+}
+
+std::vector<CString> GetListItems(CDialog& dialog, int nID) {
+    std::vector<CString> items;
+    if (auto* list = qobject_cast<QComboBox*>(Control(dialog, nID))) {
+        for (int i = 0; i < list->count(); ++i)
+            items.push_back(FromQString(list->itemText(i)));
+    }
+    return items;
+}
+
+void SelectListItem(CDialog& dialog, int nID, const CString& text) {
+    if (auto* list = qobject_cast<QComboBox*>(Control(dialog, nID)))
+        list->setCurrentIndex(list->findText(ToQString(text)));
+}
+
+void ClickButton(CDialog& dialog, int nID) {
+    if (auto* button = qobject_cast<QPushButton*>(Control(dialog, nID)))
+        button->click();
+}
+
+void PressEnter(CDialog& dialog) {
+    if (CDialogWidget* widget = Dialog(dialog)) {
+        QWidget* target = widget->focusWidget() ? widget->focusWidget() : widget;
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+}
+
+void PressEscape(CDialog& dialog) {
+    if (CDialogWidget* widget = Dialog(dialog)) {
+        QWidget* target = widget->focusWidget() ? widget->focusWidget() : widget;
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
+}
+
+int GetFocusId(CDialog& dialog) {
+    CDialogWidget* widget = Dialog(dialog);
+    return widget ? widget->ControlId(widget->focusWidget()) : 0;
+}
+
+std::pair<int, int> GetEditSelection(CDialog& dialog, int nID) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(dialog, nID));
+    if (edit == nullptr)
+        return {0, 0};
+    if (!edit->hasSelectedText())
+        return {edit->cursorPosition(), edit->cursorPosition()};
+    return {edit->selectionStart(), edit->selectionEnd()};
+}
+
+CRect GetControlRect(CDialog& dialog, int nID) {
+    QWidget* control = Control(dialog, nID);
+    if (control == nullptr)
+        return CRect();
+    const QRect rect = control->geometry();
+    return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+}
+
+CString GetDialogCaption(CDialog& dialog) {
+    CDialogWidget* widget = Dialog(dialog);
+    return widget ? FromQString(widget->windowTitle()) : CString();
+}
+
+bool IsDialogCentredOverMainWindow(CDialog& dialog) {
+    CWinApp* app = AfxGetApp();
+    CDialogWidget* widget = Dialog(dialog);
+    QWidget* main = app && app->m_pMainWnd ? TopLevel(*app->m_pMainWnd) : nullptr;
+    if (widget == nullptr || main == nullptr)
+        return false;
+    const QPoint offset = widget->frameGeometry().center() - main->frameGeometry().center();
+    return offset.manhattanLength() <= 2;
+}
+
+} // namespace AfxTest

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "toolkit/Dialog.h"
+#include "toolkit/Geometry.h"
+#include "toolkit/String.h"
+#include "toolkit/Wnd.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// What a test needs to drive the program as a person would without a person
+// at the screen: answering message boxes and dialogs, setting the screen the
+// geometry is read from, pressing the mouse, choosing menu items and reading
+// back what the window shows. The program itself never calls any of this.
+namespace AfxTest {
+
+// The window system and the application object for a test program; it
+// derives the application name from the test's own executable.
+class CGuiSession {
+public:
+    CGuiSession(int& argc, char** argv);
+    CGuiSession(const CGuiSession&) = delete;
+    CGuiSession& operator=(const CGuiSession&) = delete;
+    ~CGuiSession();
+};
+
+struct MessageBoxInfo {
+    CString text;
+    CString caption;
+    UINT icon = 0;    // MB_ICON* shown
+    UINT buttons = 0; // MB_OK, MB_OKCANCEL, ...
+    bool ownerIsMainWindow = false;
+    bool mainWindowBlocked = false; // presses and commands cannot reach it
+};
+
+// Called while a message box is open; answers the button to press.
+void SetMessageBoxAnswer(std::function<int(const MessageBoxInfo&)> answer);
+// Called once a dialog has opened, inside its modal loop; it must close the
+// dialog, or the toolkit cancels it when the driver returns.
+void SetDialogDriver(std::function<void(CDialog&)> driver);
+// Overrides one GetSystemMetrics answer; ClearSystemMetrics drops them all.
+void SetSystemMetric(int nIndex, int value);
+void ClearSystemMetrics();
+
+void ProcessEvents();
+
+// A left-button press and release at a client point, through the window
+// system, so that modality and hit-testing apply.
+void ClickClient(CWnd& wnd, CPoint point);
+// A WM_LBUTTONDOWN straight to the window's handler, for points the window
+// system would never deliver.
+void SendLeftButtonDown(CWnd& wnd, CPoint point);
+
+struct MenuItemInfo {
+    CString text; // empty for a separator
+    UINT id = 0;
+    bool separator = false;
+    bool enabled = false;
+};
+struct MenuPopupInfo {
+    CString text;
+    std::vector<MenuItemInfo> items;
+};
+// The menu bar as a person sees it when opening each popup.
+std::vector<MenuPopupInfo> ReadMenuBar(CWnd& frame);
+// Chooses the menu item with command id nID, as a click on it would.
+void ChooseMenuItem(CWnd& frame, UINT nID);
+// Closes the window as its close box would.
+void CloseWindow(CWnd& wnd);
+
+struct ClientImage {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+};
+// What the screen shows of the client area.
+ClientImage GrabClientArea(CWnd& wnd);
+// Marks the whole client area for repainting and has it repainted now.
+void RepaintClientArea(CWnd& wnd);
+
+bool IsResizable(CWnd& frame);
+bool HasMinimizeOrMaximizeBox(CWnd& frame);
+// The window's icon at the given size, in 0x00BBGGRR; transparent pixels
+// read as 0xFF000000.
+ClientImage WindowIcon(CWnd& frame, int size);
+
+// Dialog controls, by id.
+CString GetControlText(CDialog& dialog, int nID);
+void SetControlText(CDialog& dialog, int nID, const CString& text); // as pasting would
+void TypeText(CDialog& dialog, int nID, const CString& text);       // key by key
+std::vector<CString> GetListItems(CDialog& dialog, int nID);        // top to bottom
+void SelectListItem(CDialog& dialog, int nID, const CString& text);
+void ClickButton(CDialog& dialog, int nID);
+void PressEnter(CDialog& dialog);
+void PressEscape(CDialog& dialog);
+int GetFocusId(CDialog& dialog); // 0 when no control has the focus
+std::pair<int, int> GetEditSelection(CDialog& dialog, int nID);
+CRect GetControlRect(CDialog& dialog, int nID); // in dialog client pixels
+CString GetDialogCaption(CDialog& dialog);
+bool IsDialogCentredOverMainWindow(CDialog& dialog);
+
+} // namespace AfxTest

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "toolkit/String.h"
+#include "toolkit/Wnd.h"
+
+// The application object. Exactly one exists, constructed before the entry
+// point runs; the entry point derives its name, calls InitInstance and runs
+// the message loop until the main window is destroyed.
+class CWinApp : public CCmdTarget {
+public:
+    // With a null name, the name is derived from the executable's file name.
+    explicit CWinApp(const char* pszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();
+    virtual int Run();
+    virtual int ExitInstance();
+
+    // Asks for the three-dimensional look of controls, which the window
+    // system already draws: nothing to do.
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    // Records the command line and derives the application name.
+    void InitApplication(int argc, char* argv[]);
+
+    CWnd* m_pMainWnd = nullptr;
+    const char* m_pszAppName = nullptr;
+    int m_nCmdShow = 1;
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    void OnAppExit();
+
+private:
+    CString m_strAppName;
+    int m_nQuitCode = 0; // the code the message loop ended with
+};
+
+CWinApp* AfxGetApp();
+
+// The application name for an executable path: the file name after the last
+// '\\', '/' or ':', without its last extension.
+CString AfxAppNameFromPath(const char* path);
+
+// The toolkit's entry point: sets up the window system, derives the name,
+// runs InitInstance and the message loop; answers the program's exit code.
+int AfxWinMain(int argc, char* argv[]);

@@ -1,0 +1,109 @@
+#include "toolkit/WindowHost.h"
+
+#include "toolkit/Codes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+CWindowHost::CWindowHost(QWidget* widget, CWindowLink* link, bool owns)
+    : m_widget(widget), m_link(link), m_owns(owns) {}
+
+CWindowHost::~CWindowHost() {
+    if (m_link)
+        m_link->Link(nullptr);
+    if (m_client)
+        m_client->Link(nullptr);
+    if (m_owns && m_widget) {
+        // The widget may be in the middle of delivering the event that
+        // destroys the window, so it is deleted once control is back in the
+        // event loop.
+        m_widget->hide();
+        m_widget->deleteLater();
+    }
+}
+
+CClientArea::CClientArea(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CClientArea::Flush() {
+    if (m_unflushed.isEmpty())
+        return;
+    const QRegion region = m_unflushed;
+    m_unflushed = QRegion();
+    if (isVisible())
+        repaint(region);
+}
+
+void AfxFlushClientDrawing() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (CClientArea* client : window->findChildren<CClientArea*>())
+            client->Flush();
+    }
+}
+
+void CClientArea::paintEvent(QPaintEvent* event) {
+    if (HasInvalidArea() && Owner()) {
+        m_paintRegion = m_invalid;
+        m_invalid = QRegion();
+        AFX_MESSAGE message;
+        message.message = WM_PAINT;
+        Owner()->WindowProc(message);
+        m_paintRegion = QRegion();
+    }
+    QPainter screen(this);
+    screen.drawImage(event->rect(), m_surface, event->rect());
+}
+
+void CClientArea::resizeEvent(QResizeEvent*) {
+    QImage resized(size(), QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    if (!m_surface.isNull()) {
+        QPainter copy(&resized);
+        copy.drawImage(0, 0, m_surface);
+    }
+    m_surface = resized;
+    Invalidate();
+}
+
+void CClientArea::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !Owner() || !rect().contains(point))
+        return;
+    AFX_MESSAGE message;
+    message.message = WM_LBUTTONDOWN;
+    message.nFlags = 0x0001; // left button down
+    message.point = CPoint(point.x(), point.y());
+    Owner()->WindowProc(message);
+}
+
+void SetWidgetText(QWidget* widget, const QString& text) {
+    if (widget->isWindow())
+        widget->setWindowTitle(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    // A drop-down list has no text of its own to set.
+}
+
+QString WidgetText(const QWidget* widget) {
+    if (widget->isWindow())
+        return widget->windowTitle();
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* list = qobject_cast<const QComboBox*>(widget))
+        return list->currentText();
+    return QString();
+}

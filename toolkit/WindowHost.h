@@ -1,0 +1,102 @@
+#pragma once
+
+// The toolkit's side of a window, on Qt widgets. Only toolkit sources
+// include this header.
+
+#include "toolkit/Wnd.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+class CClientArea;
+
+// Held by the widgets that forward events to a CWnd; cleared when the
+// window is destroyed, so that a widget waiting for deletion forwards
+// nothing.
+class CWindowLink {
+public:
+    CWnd* Owner() const { return m_pOwner; }
+    void Link(CWnd* pOwner) { m_pOwner = pOwner; }
+
+private:
+    CWnd* m_pOwner = nullptr;
+};
+
+class CWindowHost {
+public:
+    // owns: the top-level widget is deleted with the host; a control's host
+    // leaves its widget to the dialog.
+    CWindowHost(QWidget* widget, CWindowLink* link, bool owns);
+    CWindowHost(const CWindowHost&) = delete;
+    CWindowHost& operator=(const CWindowHost&) = delete;
+    ~CWindowHost();
+
+    QWidget* Widget() const { return m_widget; }
+    CClientArea* Client() const { return m_client; }
+    void SetClient(CClientArea* client) { m_client = client; }
+
+    // A frame's outer size in the window system's terms that the program
+    // was written for: the widget plus the caption and borders that the
+    // window manager adds.
+    void SetOuterExtra(QSize extra) { m_outerExtra = extra; }
+    QSize OuterExtra() const { return m_outerExtra; }
+
+private:
+    QPointer<QWidget> m_widget;
+    CWindowLink* m_link;
+    CClientArea* m_client = nullptr;
+    QSize m_outerExtra;
+    bool m_owns;
+};
+
+// The client area of a frame: a surface that keeps what was drawn, shown on
+// screen by every Qt paint event. The window's WM_PAINT handler runs only
+// when part of the surface is invalid (after the window appears, grows, or
+// is invalidated), as the window system the program was written for does.
+class CClientArea : public QWidget, public CWindowLink {
+public:
+    explicit CClientArea(QWidget* parent);
+
+    QImage& Surface() { return m_surface; }
+    // The part a paint request may draw into; empty outside WM_PAINT.
+    const QRegion& PaintRegion() const { return m_paintRegion; }
+    void Invalidate() { m_invalid = QRegion(rect()); }
+    bool HasInvalidArea() const { return !m_invalid.isEmpty(); }
+
+    // Drawing done outside a paint request reaches the screen by Flush.
+    void MarkDrawn(const QRect& rect) { m_unflushed |= rect; }
+    void Flush();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_surface;
+    QRegion m_invalid;
+    QRegion m_paintRegion;
+    QRegion m_unflushed;
+};
+
+// Puts on screen whatever was drawn outside paint requests in any window,
+// so that it is there before a modal box opens.
+void AfxFlushClientDrawing();
+
+// Converts between the toolkit's colours and Qt's.
+inline QColor ToQColor(COLORREF colour) {
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+// The text of a window: a top-level window's title, a control's content.
+void SetWidgetText(QWidget* widget, const QString& text);
+QString WidgetText(const QWidget* widget);
+
+inline QString ToQString(const CString& text) {
+    return QString::fromUtf8(text.GetString());
+}
+inline CString FromQString(const QString& text) {
+    return CString(text.toStdString());
+}

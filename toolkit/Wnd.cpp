@@ -1,0 +1,158 @@
+#include "toolkit/Wnd.h"
+
+#include "toolkit/Codes.h"
+#include "toolkit/Dc.h"
+#include "toolkit/WinApp.h"
+#include "toolkit/WindowHost.h"
+
+#include <QCoreApplication>
+
+namespace {
+const AFX_MSGMAP_ENTRY g_wndEntries[] = {{0, 0, nullptr}};
+} // namespace
+
+const AFX_MSGMAP* CWnd::GetThisMessageMap() {
+    static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, &g_wndEntries[0]};
+    return &map;
+}
+
+const AFX_MSGMAP* CWnd::GetMessageMap() const {
+    return GetThisMessageMap();
+}
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() = default;
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
+    return TRUE;
+}
+
+void CWnd::AttachHost(std::unique_ptr<CWindowHost> host) {
+    m_pHost = std::move(host);
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!m_pHost)
+        return FALSE;
+    SendMessage(WM_DESTROY);
+    m_pHost.reset();
+
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        QCoreApplication::exit(0);
+    }
+    PostNcDestroy(); // may delete this
+    return TRUE;
+}
+
+void CWnd::SetWindowText(const char* text) {
+    if (m_pHost && m_pHost->Widget())
+        SetWidgetText(m_pHost->Widget(), QString::fromUtf8(text ? text : ""));
+}
+
+CString CWnd::GetWindowText() const {
+    if (!m_pHost || !m_pHost->Widget())
+        return CString();
+    return FromQString(WidgetText(m_pHost->Widget()));
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    if (!m_pHost || !m_pHost->Widget())
+        return FALSE;
+    QWidget* widget = m_pHost->Widget();
+    const BOOL wasVisible = widget->isVisible();
+    widget->setVisible(nCmdShow != SW_HIDE);
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    return m_pHost && m_pHost->Widget() && m_pHost->Widget()->isVisible();
+}
+
+void CWnd::UpdateWindow() {
+    CClientArea* client = m_pHost ? m_pHost->Client() : nullptr;
+    if (client && client->isVisible() && client->HasInvalidArea())
+        client->repaint();
+}
+
+void CWnd::GetClientRect(RECT* pRect) const {
+    *pRect = RECT{};
+    if (!m_pHost || !m_pHost->Widget())
+        return;
+    const QWidget* area = m_pHost->Client() ? m_pHost->Client() : m_pHost->Widget();
+    pRect->right = area->width();
+    pRect->bottom = area->height();
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* pPlacement) const {
+    if (!m_pHost || !m_pHost->Widget())
+        return FALSE;
+    const QWidget* widget = m_pHost->Widget();
+    const QSize outer = widget->size() + m_pHost->OuterExtra();
+    pPlacement->flags = 0;
+    pPlacement->showCmd = widget->isVisible() ? SW_SHOWNORMAL : SW_HIDE;
+    pPlacement->ptMinPosition = POINT{-1, -1};
+    pPlacement->ptMaxPosition = POINT{-1, -1};
+    pPlacement->rcNormalPosition =
+        RECT{widget->x(), widget->y(), widget->x() + outer.width(), widget->y() + outer.height()};
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* pPlacement) {
+    if (!m_pHost || !m_pHost->Widget())
+        return FALSE;
+    QWidget* widget = m_pHost->Widget();
+    const RECT& rect = pPlacement->rcNormalPosition;
+    const QSize inner =
+        QSize(rect.right - rect.left, rect.bottom - rect.top) - m_pHost->OuterExtra();
+    if (widget->minimumSize() == widget->maximumSize())
+        widget->setFixedSize(inner); // a window without a sizing border keeps a fixed size
+    else
+        widget->resize(inner);
+    if (widget->pos() != QPoint(rect.left, rect.top))
+        widget->move(rect.left, rect.top);
+    return TRUE;
+}
+
+void CWnd::SendMessage(UINT message) {
+    AFX_MESSAGE sent;
+    sent.message = message;
+    WindowProc(sent);
+}
+
+void CWnd::WindowProc(const AFX_MESSAGE& message) {
+    // A handler may destroy the window and delete this object: nothing here
+    // touches a member after the handler has run.
+    if (message.message == WM_COMMAND) {
+        if (!OnCmdMsg(message.nID))
+            DefWindowProc(message);
+        return;
+    }
+    if (!DispatchToMap(message))
+        DefWindowProc(message);
+}
+
+void CWnd::DefWindowProc(const AFX_MESSAGE& message) {
+    switch (message.message) {
+    case WM_CLOSE:
+        OnClose();
+        break;
+    case WM_PAINT: {
+        // The window class's background: the window colour, white.
+        CPaintDC dc(this);
+        const CBrush background(RGB(255, 255, 255));
+        CRect client;
+        GetClientRect(&client);
+        dc.FillRect(&client, &background);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CWnd::OnClose() {
+    DestroyWindow();
+}
