@@ -44,8 +44,7 @@ CClientArea* BuildClientArea(QMainWindow* frame, bool clientEdge) {
         edge->setLineWidth(1);
     }
     auto* layout = new QVBoxLayout(edge);
-    layout->setContentsMargins(edge->frameWidth(), edge->frameWidth(), edge->frameWidth(),
-                               edge->frameWidth());
+    layout->setContentsMargins(0, 0, 0, 0); // the frame's own width is outside
     layout->setSpacing(0);
     auto* client = new CClientArea(edge);
     layout->addWidget(client);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/GameApp.h"
+#include "toolkit/Functions.h"
+#include "toolkit/TestSeam.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// Starts the game as the program does, on a 768-pixel screen whose window
+// decorations measure a 4-pixel sizing frame and a 19-pixel menu bar and
+// caption: cells of 25 pixels and margins of 5. Every message box is
+// recorded and answered with OK; the window is closed after each test.
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr int kCell = 25;
+    static constexpr int kMargin = 5;
+
+    void SetUp() override {
+        AfxTest::SetSystemMetric(SM_CYSCREEN, 768);
+        AfxTest::SetSystemMetric(SM_CXFRAME, 4);
+        AfxTest::SetSystemMetric(SM_CYFRAME, 4);
+        AfxTest::SetSystemMetric(SM_CYMENU, 19);
+        AfxTest::SetSystemMetric(SM_CYCAPTION, 19);
+        AfxTest::SetMessageBoxAnswer([this](const AfxTest::MessageBoxInfo& info) {
+            boxes.push_back(info);
+            return IDOK;
+        });
+        ASSERT_TRUE(theApp.InitInstance());
+        ASSERT_NE(theApp.m_pMainWnd, nullptr);
+        AfxTest::ProcessEvents();
+    }
+
+    void TearDown() override {
+        if (theApp.m_pMainWnd)
+            theApp.m_pMainWnd->DestroyWindow();
+        AfxTest::ProcessEvents();
+        AfxTest::SetMessageBoxAnswer(nullptr);
+        AfxTest::SetDialogDriver(nullptr);
+        AfxTest::ClearSystemMetrics();
+    }
+
+    CWnd& Frame() { return *theApp.m_pMainWnd; }
+
+    // The centre of cell (x, y) in client pixels.
+    static CPoint CellCentre(int x, int y) {
+        return CPoint(kMargin + x * kCell + kCell / 2, kMargin + y * kCell + kCell / 2);
+    }
+
+    void ClickCell(int x, int y) { AfxTest::ClickClient(Frame(), CellCentre(x, y)); }
+
+    std::vector<AfxTest::MessageBoxInfo> boxes;
+};
