@@ -27,7 +27,7 @@ public:
 
     // Runs one drawing call and records the area it may have touched.
     template <typename Draw> void Paint(const QRect& touched, Draw draw) {
-        if (!m_area)
+        if (!m_area || m_area->Surface().isNull()) // not laid out yet
             return;
         QPainter painter(&m_area->Surface());
         painter.setRenderHint(QPainter::Antialiasing, false);

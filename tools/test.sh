@@ -20,5 +20,5 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$(vornu_jobs)"
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNU_TESTS=ON
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVORNU_SANITIZE=ON
