@@ -1,5 +1,6 @@
 #include "toolkit/Dc.h"
 
+#include "toolkit/Codes.h"
 #include "toolkit/WindowHost.h"
 #include "toolkit/Wnd.h"
 
@@ -76,9 +77,23 @@ QPolygon LinePixels(QPoint from, QPoint to) {
     return pixels;
 }
 
+// What a fresh context has selected: a black one-pixel pen and the white
+// brush.
+const CPen& StockPen() {
+    static const CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    return pen;
+}
+
+const CBrush& StockBrush() {
+    static const CBrush brush(RGB(255, 255, 255));
+    return brush;
+}
+
 } // namespace
 
-CDC::CDC(std::unique_ptr<CSurfacePainter> painter) : m_pPainter(std::move(painter)) {}
+CDC::CDC(std::unique_ptr<CSurfacePainter> painter)
+    : m_pPainter(std::move(painter)), m_pPenSelected(&StockPen()), m_pBrushSelected(&StockBrush()) {
+}
 
 CDC::~CDC() = default;
 
@@ -141,9 +156,13 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
         painter.setPen(
             QPen(ToQColor(m_crPen), m_nPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(ToQColor(m_crBrush));
-        // The box's last column and row stay outside the figure, as a
-        // rectangle's right and bottom edges do.
-        painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+        // The outline runs inside the box, whose last column and row stay
+        // outside the figure as a rectangle's right and bottom edges do:
+        // the pen's centre line is inset by half its width.
+        const double inset = m_nPenWidth / 2.0;
+        painter.drawEllipse(
+            QRectF(x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, std::abs(x2 - x1), std::abs(y2 - y1))
+                .adjusted(inset, inset, -inset, -inset));
     });
     return TRUE;
 }

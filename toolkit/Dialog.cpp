@@ -25,8 +25,11 @@ QWidget* WidgetOf(CWnd* pWnd) {
 void CentreOver(QWidget* dialog, const QWidget* owner) {
     if (owner == nullptr)
         return;
+    // With its native window made, the dialog knows the size of its frame.
+    dialog->winId();
+    const QSize outer = dialog->frameGeometry().size();
     const QRect area = owner->frameGeometry();
-    dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    dialog->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 } // namespace
@@ -59,12 +62,17 @@ int CDialog::DoModal() {
     if (OnInitDialog() && widget->FirstTabStop())
         widget->FirstTabStop()->setFocus();
 
-    if (const auto& driver = AfxTest::Hooks().dialogDriver) {
-        QTimer::singleShot(0, widget, [this, widget, &driver] {
+    // A test drives the dialog from inside its modal loop; the timer ends
+    // with this call, so it never fires for a dialog that has gone.
+    QTimer driverTimer;
+    if (auto driver = AfxTest::Hooks().dialogDriver) {
+        driverTimer.setSingleShot(true);
+        QObject::connect(&driverTimer, &QTimer::timeout, widget, [this, widget, driver] {
             driver(*this);
             if (widget->isVisible())
                 EndDialog(IDCANCEL);
         });
+        driverTimer.start(0);
     }
     AfxFlushClientDrawing();
     const int result = widget->exec();

@@ -78,8 +78,8 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT) {
         buttons == MB_OKCANCEL ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
 
-    if (const auto& answer = AfxTest::Hooks().messageBoxAnswer) {
-        QTimer::singleShot(0, &box, [&box, &answer, icon, buttons, owner] {
+    if (auto answer = AfxTest::Hooks().messageBoxAnswer) {
+        QTimer::singleShot(0, &box, [&box, answer, icon, buttons, owner] {
             AfxTest::MessageBoxInfo info;
             info.text = FromQString(box.text());
             info.caption = FromQString(box.windowTitle());

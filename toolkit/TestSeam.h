@@ -31,7 +31,6 @@ struct MessageBoxInfo {
     UINT icon = 0;    // MB_ICON* shown
     UINT buttons = 0; // MB_OK, MB_OKCANCEL, ...
     bool ownerIsMainWindow = false;
-    bool mainWindowBlocked = false; // presses and commands cannot reach it
 };
 
 // Called while a message box is open; answers the button to press.

@@ -64,8 +64,21 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::Run() {
-    m_nQuitCode = QApplication::exec();
+    if (!m_bQuitPosted) {
+        m_bRunning = true;
+        m_nQuitCode = QApplication::exec();
+        m_bRunning = false;
+    }
     return ExitInstance();
+}
+
+void CWinApp::PostQuitMessage(int nExitCode) {
+    m_nQuitCode = nExitCode;
+    m_bQuitPosted = true;
+    // Qt remembers an exit asked for outside a loop and ends every later
+    // loop at once, modal ones included: only a running loop is told.
+    if (m_bRunning)
+        QCoreApplication::exit(nExitCode);
 }
 
 int CWinApp::ExitInstance() {

@@ -23,6 +23,10 @@ public:
     // Records the command line and derives the application name.
     void InitApplication(int argc, char* argv[]);
 
+    // Ends the message loop with nExitCode once control is back in it; a
+    // loop that has not started yet ends as soon as it starts.
+    void PostQuitMessage(int nExitCode);
+
     CWnd* m_pMainWnd = nullptr;
     const char* m_pszAppName = nullptr;
     int m_nCmdShow = 1;
@@ -36,6 +40,8 @@ protected:
 private:
     CString m_strAppName;
     int m_nQuitCode = 0; // the code the message loop ended with
+    bool m_bQuitPosted = false;
+    bool m_bRunning = false;
 };
 
 CWinApp* AfxGetApp();

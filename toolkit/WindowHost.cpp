@@ -41,9 +41,13 @@ void CClientArea::Flush() {
 }
 
 void AfxFlushClientDrawing() {
+    // CClientArea declares no meta-object, so it is told apart from the
+    // other widgets by its C++ type.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (CClientArea* client : window->findChildren<CClientArea*>())
-            client->Flush();
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (auto* client = dynamic_cast<CClientArea*>(child))
+                client->Flush();
+        }
     }
 }
 

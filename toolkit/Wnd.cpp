@@ -5,8 +5,6 @@
 #include "toolkit/WinApp.h"
 #include "toolkit/WindowHost.h"
 
-#include <QCoreApplication>
-
 namespace {
 const AFX_MSGMAP_ENTRY g_wndEntries[] = {{0, 0, nullptr}};
 } // namespace
@@ -41,7 +39,7 @@ BOOL CWnd::DestroyWindow() {
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
-        QCoreApplication::exit(0);
+        app->PostQuitMessage(0);
     }
     PostNcDestroy(); // may delete this
     return TRUE;
