@@ -7,6 +7,7 @@
 #include "toolkit/WinApp.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -268,6 +269,17 @@ CRect GetControlRect(CDialog& dialog, int nID) {
 CString GetDialogCaption(CDialog& dialog) {
     CDialogWidget* widget = Dialog(dialog);
     return widget ? FromQString(widget->windowTitle()) : CString();
+}
+
+std::vector<CString> GetStaticTexts(CDialog& dialog) {
+    std::vector<CString> texts;
+    if (CDialogWidget* widget = Dialog(dialog)) {
+        for (const QLabel* label : widget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->pixmap().isNull())
+                texts.push_back(FromQString(label->text()));
+        }
+    }
+    return texts;
 }
 
 bool IsDialogCentredOverMainWindow(CDialog& dialog) {

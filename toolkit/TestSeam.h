@@ -98,6 +98,8 @@ int GetFocusId(CDialog& dialog); // 0 when no control has the focus
 std::pair<int, int> GetEditSelection(CDialog& dialog, int nID);
 CRect GetControlRect(CDialog& dialog, int nID); // in dialog client pixels
 CString GetDialogCaption(CDialog& dialog);
+// The texts of the dialog's static text controls, in template order.
+std::vector<CString> GetStaticTexts(CDialog& dialog);
 bool IsDialogCentredOverMainWindow(CDialog& dialog);
 
 } // namespace AfxTest

@@ -2,7 +2,6 @@
 
 #include "res/ResourceIds.h"
 #include "tests/support/GameFixture.h"
-#include "toolkit/Resource.h"
 
 #include <gtest/gtest.h>
 
@@ -97,23 +96,15 @@ TEST_F(AboutBoxTest, AboutCommandOpensModalBoxCentredOverTheMainWindow) {
     EXPECT_EQ(opened, 1);
 }
 
-// The two lines of text are static controls, which the test seam cannot read back from the
-// open dialog; the template the box is built from holds them.
 TEST_F(AboutBoxTest, AboutBoxShowsVersionLineAndSecondLine) {
-    std::vector<std::string> texts;
+    std::vector<CString> texts;
     ChooseAbout([&texts](CDialog& dialog) {
-        if (const DialogResource* resource = AfxFindDialog(dialog.GetTemplateId())) {
-            for (const DialogControlResource& control : resource->controls) {
-                if (control.controlClass == DialogControlClass::Static && control.text &&
-                    *control.text)
-                    texts.push_back(control.text);
-            }
-        }
+        texts = AfxTest::GetStaticTexts(dialog);
         AfxTest::ClickButton(dialog, IDOK);
     });
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "Vornu Version 1.0");
-    EXPECT_FALSE(texts[1].empty());
+    EXPECT_FALSE(texts[1].IsEmpty());
 }
 
 struct CloseCase {
