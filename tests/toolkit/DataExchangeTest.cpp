@@ -1,0 +1,257 @@
+#include "toolkit/DataExchange.h"
+#include "res/ResourceIds.h"
+#include "toolkit/Dialog.h"
+#include "toolkit/TestSeam.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ParsedCase {
+    const char* text;
+    int value;
+};
+
+TEST(AfxParseIntTest, ReadsADecimalWithOptionalSignAndBlanksAround) {
+    const ParsedCase cases[] = {
+        {"5", 5},
+        {"25", 25},
+        {"07", 7},
+        {" 12 ", 12},
+        {"\t12\t", 12},
+        {" \t 12\t ", 12},
+        {"-3", -3},
+        {"+30", 30},
+        {"-0", 0},
+        {"+0", 0},
+        {"0", 0},
+        // Leading zeros add no magnitude, however many there are.
+        {"0000000000000000000000000000007", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+    };
+    for (const ParsedCase& entry : cases) {
+        SCOPED_TRACE(::testing::Message() << "text \"" << entry.text << '"');
+        int value = -12345;
+        EXPECT_TRUE(AfxParseInt(entry.text, value));
+        EXPECT_EQ(value, entry.value);
+    }
+}
+
+TEST(AfxParseIntTest, RefusesEverythingElse) {
+    const char* const cases[] = {
+        "",
+        "   ",
+        "\t",
+        "12a",
+        "a12",
+        "1 2",
+        "0x10",
+        "12.0",
+        "+",
+        "-",
+        "+-5",
+        "--5",
+        "- 5",
+        "+ 5",
+        "12-",
+        "1,5",
+        "1e3",
+        "\n12",
+        "12\n",
+        "12\r",
+        "\v12",
+        "\xC2\xA0"
+        "12",                       // a no-break space is no blank
+        "\xEF\xBC\x91\xEF\xBC\x92", // full-width digits are no decimal digits
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(::testing::Message() << "text \"" << text << '"');
+        int value = 0;
+        EXPECT_FALSE(AfxParseInt(text, value));
+    }
+}
+
+// A number wider than 32 bits must not wrap around into the range a caller
+// checks: 4294967301 is 2^32 + 5 and 18446744073709551621 is 2^64 + 5.
+TEST(AfxParseIntTest, ReadsANumberBeyondTheIntRangeAsTheNearestInt) {
+    const std::string manyNines(400, '9');
+    const ParsedCase cases[] = {
+        {"2147483648", INT_MAX},
+        {"99999999999", INT_MAX},
+        {"4294967301", INT_MAX},
+        {"18446744073709551621", INT_MAX},
+        {"123456789012345678901234567890", INT_MAX},
+        {manyNines.c_str(), INT_MAX},
+        {" +99999999999\t", INT_MAX},
+        {"-2147483649", INT_MIN},
+        {"-99999999999", INT_MIN},
+        {"-4294967291", INT_MIN},
+        {"-18446744073709551611", INT_MIN},
+        {" -123456789012345678901234567890 ", INT_MIN},
+    };
+    for (const ParsedCase& entry : cases) {
+        SCOPED_TRACE(::testing::Message() << "text \"" << entry.text << '"');
+        int value = 0;
+        EXPECT_TRUE(AfxParseInt(entry.text, value));
+        EXPECT_EQ(value, entry.value);
+    }
+}
+
+// A dialog on the settings template whose exchanges each test chooses.
+class CExchangeDialog : public CDialog {
+public:
+    CExchangeDialog() : CDialog(IDD_SETTINGS) {}
+
+    std::function<void(CDataExchange*)> exchanges;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        if (exchanges)
+            exchanges(pDX);
+    }
+};
+
+// Runs a CExchangeDialog; every message box is recorded and answered with OK.
+class DataExchangeDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AfxTest::SetMessageBoxAnswer([this](const AfxTest::MessageBoxInfo& info) {
+            boxes.push_back(info.text.Str());
+            return IDOK;
+        });
+    }
+
+    void TearDown() override {
+        AfxTest::SetMessageBoxAnswer(nullptr);
+        AfxTest::SetDialogDriver(nullptr);
+        AfxTest::ProcessEvents();
+    }
+
+    // Opens the dialog and lets driver work it; the toolkit cancels the
+    // dialog if the driver leaves it open.
+    void Run(const std::function<void(CDialog&)>& driver) {
+        bool opened = false;
+        AfxTest::SetDialogDriver([&](CDialog& open) {
+            opened = true;
+            driver(open);
+        });
+        dialog.DoModal();
+        AfxTest::SetDialogDriver(nullptr);
+        AfxTest::ProcessEvents();
+        EXPECT_TRUE(opened);
+    }
+
+    CExchangeDialog dialog;
+    std::vector<std::string> boxes;
+};
+
+struct ListCase {
+    const char* member;
+    const char* shown; // empty: no item is selected
+};
+
+TEST_F(DataExchangeDialogTest, ListLoadingSelectsTheFirstItemBeginningWithTheTextInAnyCase) {
+    // The lists hold "O" and "X".
+    const ListCase cases[] = {{"X", "X"}, {"x", "X"}, {"O", "O"}, {"o", "O"}, {"Xy", ""}};
+    for (const ListCase& entry : cases) {
+        SCOPED_TRACE(::testing::Message() << "member \"" << entry.member << '"');
+        CString value = entry.member;
+        dialog.exchanges = [&value](CDataExchange* pDX) {
+            DDX_CBString(pDX, IDC_START_SIDE, value);
+        };
+        std::string shown;
+        Run([&](CDialog& open) {
+            shown = AfxTest::GetControlText(open, IDC_START_SIDE).Str();
+            // Saving copies back what the list shows.
+            EXPECT_TRUE(open.UpdateData(TRUE));
+            AfxTest::ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(shown, entry.shown);
+        EXPECT_EQ(value.Str(), entry.shown);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+struct LoadedCase {
+    int member;
+    const char* shown;
+};
+
+// The board size is shown as held, even outside the range that saving
+// enforces.
+TEST_F(DataExchangeDialogTest, IntLoadingWritesDecimalWithoutRangeCheck) {
+    const LoadedCase cases[] = {
+        {15, "15"},
+        {99, "99"},
+        {0, "0"},
+        {-7, "-7"},
+        {INT_MAX, "2147483647"},
+        {INT_MIN, "-2147483648"},
+    };
+    for (const LoadedCase& entry : cases) {
+        SCOPED_TRACE(::testing::Message() << "member " << entry.member);
+        int value = entry.member;
+        dialog.exchanges = [&value](CDataExchange* pDX) {
+            DDX_Text(pDX, IDC_BOARD_SIZE, value);
+            DDV_MinMaxInt(pDX, value, 5, 25);
+        };
+        std::string shown;
+        Run([&](CDialog& open) {
+            shown = AfxTest::GetControlText(open, IDC_BOARD_SIZE).Str();
+            AfxTest::ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(shown, entry.shown);
+        EXPECT_EQ(value, entry.member);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+struct SavedCase {
+    const char* text;
+    BOOL saved;
+    int member;          // after saving; 15 before
+    const char* message; // null: none
+};
+
+// A failed exchange shows one message and skips every exchange after it. A
+// text that is no integer leaves the member alone; a value out of range has
+// been stored before the range check refuses it.
+TEST_F(DataExchangeDialogTest, AFailedExchangeShowsOneMessageAndSkipsTheRest) {
+    const SavedCase cases[] = {
+        {"7", TRUE, 7, nullptr},
+        {"abc", FALSE, 15, "Please enter an integer."},
+        {"30", FALSE, 30, "Please enter an integer between 5 and 25."},
+        {"-99999999999", FALSE, INT_MIN, "Please enter an integer between 5 and 25."},
+    };
+    for (const SavedCase& entry : cases) {
+        SCOPED_TRACE(::testing::Message() << "text \"" << entry.text << '"');
+        boxes.clear();
+        int value = 15;
+        bool reachedTheEnd = false;
+        dialog.exchanges = [&](CDataExchange* pDX) {
+            DDX_Text(pDX, IDC_BOARD_SIZE, value);
+            DDV_MinMaxInt(pDX, value, 5, 25);
+            reachedTheEnd = pDX->m_bSaveAndValidate;
+        };
+        BOOL saved = FALSE;
+        Run([&](CDialog& open) {
+            AfxTest::SetControlText(open, IDC_BOARD_SIZE, entry.text);
+            saved = open.UpdateData(TRUE);
+            AfxTest::ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(saved, entry.saved);
+        EXPECT_EQ(reachedTheEnd, entry.saved == TRUE);
+        EXPECT_EQ(value, entry.member);
+        const std::vector<std::string> expected =
+            entry.message ? std::vector<std::string>{entry.message} : std::vector<std::string>{};
+        EXPECT_EQ(boxes, expected);
+    }
+}
+
+} // namespace
