@@ -1,0 +1,162 @@
+// Times a person's click on a 25 x 25 board until it is answered: the press through the window
+// system, the X drawn, the computer's choice and its O drawn, both on screen when the click
+// returns. The game runs on Qt's offscreen platform, on a 768-pixel screen (cells of 25 pixels).
+//
+// Each timed click goes to an empty cell read from the screen beforehand, picked at random;
+// afterwards the screen must show one more X and one more O (or the game's end), or the benchmark
+// stops with an error. A finished game is followed by a new one, outside the timing.
+
+#include "app/GameApp.h"
+#include "res/ResourceIds.h"
+#include "toolkit/Functions.h"
+#include "toolkit/TestSeam.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int CELL = 25;
+constexpr int MARGIN = 5;
+constexpr int BOARD = 25;
+constexpr COLORREF RED = RGB(255, 0, 0);
+constexpr COLORREF GREEN = RGB(0, 255, 0);
+
+// What the screen shows of each cell: 'X', 'O' or '.', row by row.
+std::string BoardOnScreen(CWnd& frame) {
+    const AfxTest::ClientImage image = AfxTest::GrabClientArea(frame);
+    std::string cells(BOARD * BOARD, '.');
+    for (int row = 0; row < BOARD; ++row) {
+        for (int column = 0; column < BOARD; ++column) {
+            const int left = MARGIN + column * CELL;
+            const int top = MARGIN + row * CELL;
+            for (int y = top + 1; y < top + CELL && cells[row * BOARD + column] == '.'; ++y) {
+                for (int x = left + 1; x < left + CELL; ++x) {
+                    if (x >= image.width || y >= image.height)
+                        break;
+                    const COLORREF pixel = image.At(x, y);
+                    if (pixel == RED || pixel == GREEN) {
+                        cells[row * BOARD + column] = pixel == RED ? 'X' : 'O';
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+long Count(const std::string& cells, char piece) {
+    return static_cast<long>(std::count(cells.begin(), cells.end(), piece));
+}
+
+// Counts the outcome messages. The game is started once for the whole program, and every run
+// of the benchmark plays on in the same window.
+int g_nMessageBoxes = 0;
+
+// A cell the screen shows empty, picked at random so that games grow over the whole board, as
+// they do when a person plays, rather than along its first row.
+size_t RandomEmptyCell(const std::string& cells, std::mt19937& generator) {
+    std::vector<size_t> empty;
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        if (cells[cell] == '.')
+            empty.push_back(cell);
+    }
+    return empty[generator() % empty.size()];
+}
+
+// Starts the game as the program does and makes the board 25 x 25 through the settings dialog.
+bool StartGameOnLargeBoard() {
+    AfxTest::SetSystemMetric(SM_CYSCREEN, 768);
+    AfxTest::SetSystemMetric(SM_CXFRAME, 4);
+    AfxTest::SetSystemMetric(SM_CYFRAME, 4);
+    AfxTest::SetSystemMetric(SM_CYMENU, 19);
+    AfxTest::SetSystemMetric(SM_CYCAPTION, 19);
+    AfxTest::SetMessageBoxAnswer([](const AfxTest::MessageBoxInfo&) {
+        ++g_nMessageBoxes;
+        return IDOK;
+    });
+    if (!theApp.InitInstance() || theApp.m_pMainWnd == nullptr)
+        return false;
+    AfxTest::ProcessEvents();
+    AfxTest::SetDialogDriver([](CDialog& dialog) {
+        AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, std::to_string(BOARD).c_str());
+        AfxTest::ClickButton(dialog, IDOK);
+    });
+    AfxTest::ChooseMenuItem(*theApp.m_pMainWnd, ID_SETTINGS);
+    AfxTest::SetDialogDriver(nullptr);
+    AfxTest::ProcessEvents();
+    const AfxTest::ClientImage image = AfxTest::GrabClientArea(*theApp.m_pMainWnd);
+    return image.width >= 2 * MARGIN + BOARD * CELL && image.height >= 2 * MARGIN + BOARD * CELL;
+}
+
+void EndGame() {
+    if (theApp.m_pMainWnd)
+        theApp.m_pMainWnd->DestroyWindow();
+    AfxTest::ProcessEvents();
+    AfxTest::SetMessageBoxAnswer(nullptr);
+    AfxTest::ClearSystemMetrics();
+}
+
+void BM_ClickAnsweredOnLargeBoard(benchmark::State& state) {
+    if (theApp.m_pMainWnd == nullptr) {
+        state.SkipWithError("the game did not start with a 25 x 25 board");
+        return;
+    }
+    CWnd& frame = *theApp.m_pMainWnd;
+    std::mt19937 generator(1); // the same clicks on every run
+    long games = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string before = BoardOnScreen(frame);
+        if (g_nMessageBoxes > 0) {
+            AfxTest::ChooseMenuItem(frame, ID_GAME_NEW);
+            AfxTest::ProcessEvents();
+            g_nMessageBoxes = 0;
+            ++games;
+            before = BoardOnScreen(frame);
+        }
+        const size_t empty = RandomEmptyCell(before, generator);
+        const CPoint point(MARGIN + static_cast<int>(empty % BOARD) * CELL + CELL / 2,
+                           MARGIN + static_cast<int>(empty / BOARD) * CELL + CELL / 2);
+        state.ResumeTiming();
+
+        AfxTest::ClickClient(frame, point);
+
+        state.PauseTiming();
+        const std::string after = BoardOnScreen(frame);
+        const bool answered = after[empty] == 'X' && Count(after, 'X') == Count(before, 'X') + 1 &&
+                              Count(after, 'O') == Count(before, 'O') + 1;
+        const bool ended = g_nMessageBoxes > 0 && after[empty] == 'X';
+        if (!answered && !ended) {
+            state.SkipWithError("a click was not answered with one X and one O on screen");
+            state.ResumeTiming();
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["games_ended"] = static_cast<double>(games);
+}
+BENCHMARK(BM_ClickAnsweredOnLargeBoard)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    AfxTest::CGuiSession session(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!StartGameOnLargeBoard()) {
+        std::fprintf(stderr, "the game did not start with a 25 x 25 board\n");
+        EndGame();
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    EndGame();
+    return 0;
+}

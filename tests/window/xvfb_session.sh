@@ -1,0 +1,88 @@
+# shellcheck shell=bash
+# Shared by the real-window test and the start-up measurement: a private
+# virtual X server and the helpers that wait on it. Source it from bash.
+#
+# After xvfb_start, DISPLAY names the server and XVFB_PID is its process;
+# xvfb_stop ends it. Callers install their own trap that calls xvfb_stop.
+
+XVFB_PID=""
+
+# Starts Xvfb on the first free display from :90 to :99 with a 1024×768
+# screen of 24-bit colour, so that the game's cells are 25 pixels.
+xvfb_start() {
+    local number
+    for number in 90 91 92 93 94 95 96 97 98 99; do
+        [ -e "/tmp/.X${number}-lock" ] && continue
+        [ -e "/tmp/.X11-unix/X${number}" ] && continue
+        Xvfb ":${number}" -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+        XVFB_PID=$!
+        # Another server may take the number at the same moment; then ours
+        # dies and the next number is tried.
+        local _
+        for _ in $(seq 100); do
+            if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+                wait "$XVFB_PID" 2>/dev/null
+                XVFB_PID=""
+                break
+            fi
+            if xdpyinfo -display ":${number}" >/dev/null 2>&1; then
+                export DISPLAY=":${number}"
+                return 0
+            fi
+            sleep 0.05
+        done
+        if [ -n "$XVFB_PID" ]; then
+            kill "$XVFB_PID" 2>/dev/null
+            wait "$XVFB_PID" 2>/dev/null
+            XVFB_PID=""
+        fi
+    done
+    echo "no free display from :90 to :99 for Xvfb" >&2
+    return 1
+}
+
+xvfb_stop() {
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=""
+    fi
+}
+
+# Prints the id of the mapped top-level window called exactly $1 that
+# belongs to process $2, waiting up to $3 seconds; fails if none appears.
+xvfb_wait_window() {
+    local name=$1 pid=$2 seconds=$3 window
+    local deadline=$((SECONDS + seconds))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        kill -0 "$pid" 2>/dev/null || return 1
+        window=$(xdotool search --maxdepth 1 --all --onlyvisible --pid "$pid" --name "^${name}\$" 2>/dev/null | head -n 1)
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.02
+    done
+    return 1
+}
+
+# Sets WINDOW_X, WINDOW_Y, WINDOW_WIDTH and WINDOW_HEIGHT from xwininfo.
+xvfb_window_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    WINDOW_X=$(awk '/Absolute upper-left X:/ {print $NF}' <<<"$info")
+    WINDOW_Y=$(awk '/Absolute upper-left Y:/ {print $NF}' <<<"$info")
+    WINDOW_WIDTH=$(awk '/^  Width:/ {print $NF}' <<<"$info")
+    WINDOW_HEIGHT=$(awk '/^  Height:/ {print $NF}' <<<"$info")
+}
+
+# Writes what the screen shows of the window's rectangle as a PPM.
+xvfb_grab_window() {
+    import -window root -crop "${WINDOW_WIDTH}x${WINDOW_HEIGHT}+${WINDOW_X}+${WINDOW_Y}" +repage \
+        -depth 8 "ppm:$1"
+}
+
+# Prints the pixels of a picture one a line, "red green blue", row by row.
+xvfb_pixels() {
+    convert "$1" -depth 8 rgb:- | od -An -v -tu1 -w3
+}
