@@ -1,0 +1,38 @@
+// A second baseline for the game's start-up: the bare program with the one
+// thing it lacks that the game's first paint needs, text. A main window with
+// a menu bar of three popups above one widget painted in one colour, as
+// large as the game's window on a 768-pixel screen.
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+constexpr QColor g_crPaint(0, 0, 255);
+constexpr int g_nWidth = 387;
+constexpr int g_nHeight = 406;
+
+class CPaintedWidget : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), g_crPaint);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QMainWindow window;
+    for (const char* title : {"&File", "&Options", "&Help"})
+        window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("&Item"));
+    window.setCentralWidget(new CPaintedWidget);
+    window.setWindowTitle(QStringLiteral("Bare with a menu"));
+    window.setFixedSize(g_nWidth, g_nHeight);
+    window.show();
+    return QApplication::exec();
+}
