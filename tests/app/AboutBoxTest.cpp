@@ -1,6 +1,7 @@
 // The About box: what it shows, the ways to close it, and that it leaves the game alone.
 
 #include "res/ResourceIds.h"
+#include "tests/support/Colours.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr int kBoardSize = 15;
 
 bool IsWin(const CString& text) {

@@ -2,6 +2,7 @@
 // the two ways to end the run, and the caption of the message boxes.
 
 #include "res/ResourceIds.h"
+#include "tests/support/Colours.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,6 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kTransparent = 0xFF000000;
 
 constexpr int kBoardSize = 15;

@@ -1,5 +1,6 @@
 #include "engine/Board.h"
 #include "res/ResourceIds.h"
+#include "tests/support/Colours.h"
 #include "tests/support/GameFixture.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr COLORREF kCrossColour = RGB(255, 0, 0);
-constexpr COLORREF kCircleColour = RGB(0, 255, 0);
-constexpr COLORREF kGridColour = RGB(0, 0, 255);
 
 // Where the fixture's frame is moved before each test, so that keeping the
 // top-left corner is not the window system's default position.
@@ -113,9 +110,9 @@ protected:
         const int top = kMargin + y * kCell;
         for (int py = top + 1; py < top + kCell && py < image.height; ++py) {
             for (int px = left + 1; px < left + kCell && px < image.width; ++px) {
-                if (image.At(px, py) == kCrossColour)
+                if (image.At(px, py) == kRed)
                     return SIDE_X;
-                if (image.At(px, py) == kCircleColour)
+                if (image.At(px, py) == kGreen)
                     return SIDE_O;
             }
         }
@@ -132,7 +129,7 @@ protected:
         const AfxTest::ClientImage image = AfxTest::GrabClientArea(Frame());
         int lines = 0;
         for (int px = 0; px < image.width; ++px)
-            lines += image.At(px, kMargin + kCell / 2) == kGridColour ? 1 : 0;
+            lines += image.At(px, kMargin + kCell / 2) == kBlue ? 1 : 0;
         return lines + 1;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/Colours.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/TestSeam.h"
 #include "toolkit/Types.h"
@@ -15,11 +16,6 @@
 // person looks at it: where the grid is, which cell shows a cross or a ring,
 // and whether the strokes have the shape they should.
 namespace FrameTest {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
 
 struct Cell {
     int x = 0;

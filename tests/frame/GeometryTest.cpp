@@ -155,7 +155,7 @@ TEST_F(GeometryTest, ScreenUnderThirtyPixelsStillTakesAPress) {
         bool red = false;
         for (int y = 1; y <= 4; ++y) {
             for (int x = 2; x <= 5; ++x)
-                red |= after.At(x, y) == FrameTest::kRed;
+                red |= after.At(x, y) == kRed;
         }
         EXPECT_TRUE(red);
     }

@@ -3,6 +3,7 @@
 // fresh context, selection, and when and where the drawing reaches the screen.
 
 #include "res/ResourceIds.h"
+#include "tests/support/Colours.h"
 #include "toolkit/Dc.h"
 #include "toolkit/FrameWnd.h"
 #include "toolkit/Functions.h"
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // A frame whose paint request paints a white ground and then whatever the test asks for.
 class CCanvasFrame : public CFrameWnd {

@@ -3,27 +3,11 @@
 // a menu bar of three popups above one widget painted in one colour, as
 // large as the game's window on a 768-pixel screen.
 
+#include "toolkit/bench/PaintedWidget.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPainter>
-#include <QWidget>
-
-namespace {
-
-constexpr QColor g_crPaint(0, 0, 255);
-constexpr int g_nWidth = 387;
-constexpr int g_nHeight = 406;
-
-class CPaintedWidget : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), g_crPaint);
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
