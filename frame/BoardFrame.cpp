@@ -8,8 +8,8 @@
 namespace {
 
 // Cells are a thirtieth of the screen height, margins a fifth of a cell.
-constexpr int g_nScreenRowsPerCell = 30;
-constexpr int g_nCellsPerMargin = 5;
+constexpr int g_nCellsPerScreenHeight = 30;
+constexpr int g_nMarginsPerCell = 5;
 
 } // namespace
 
@@ -36,10 +36,10 @@ CBoardFrame::~CBoardFrame() = default;
 void CBoardFrame::SetGeometry(int screenHeight) {
     // A screen under 30 pixels would give empty cells, which the click rule
     // divides by; such a screen gets the smallest cell there is.
-    m_nCellHeight = std::max(1, screenHeight / g_nScreenRowsPerCell);
-    m_nCellWidth = static_cast<int>(static_cast<double>(m_nCellHeight));
-    m_nMarginX = m_nCellWidth / g_nCellsPerMargin;
-    m_nMarginY = m_nCellHeight / g_nCellsPerMargin;
+    m_nCellHeight = std::max(1, screenHeight / g_nCellsPerScreenHeight);
+    m_nCellWidth = m_nCellHeight; // cells are square
+    m_nMarginX = m_nCellWidth / g_nMarginsPerCell;
+    m_nMarginY = m_nCellHeight / g_nMarginsPerCell;
 }
 
 BOOL CBoardFrame::PreCreateWindow(CREATESTRUCT& cs) {

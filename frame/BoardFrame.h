@@ -45,13 +45,15 @@ private:
     void AnnounceWinner(int side);
     void AnnounceDraw();
 
+    // Set by the constructor, in its order: the settings, the geometry, then
+    // the game's state.
     CBoard m_board;
-    int m_bGameActive = 0;
-    int m_nMarginX = 0;
-    int m_nMarginY = 0;
-    int m_nCellWidth = 0;
-    int m_nCellHeight = 0;
-    int m_nComputerSide = SIDE_O;
-    int m_nStartSide = SIDE_X;
-    int m_nBoardSize = 15;
+    int m_bGameActive;
+    int m_nMarginX;
+    int m_nMarginY;
+    int m_nCellWidth;
+    int m_nCellHeight;
+    int m_nComputerSide;
+    int m_nStartSide;
+    int m_nBoardSize;
 };

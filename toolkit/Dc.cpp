@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 // Paints on the surface of a client area. Each drawing call paints on its
@@ -159,7 +160,9 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
         // The outline runs inside the box, whose last column and row stay
         // outside the figure as a rectangle's right and bottom edges do:
         // the pen's centre line is inset by half its width.
-        const double inset = m_nPenWidth / 2.0;
+        // A box narrower than the pen keeps at least its centre.
+        const double inset =
+            std::min(m_nPenWidth / 2.0, std::min(std::abs(x2 - x1), std::abs(y2 - y1)) / 2.0);
         painter.drawEllipse(
             QRectF(x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, std::abs(x2 - x1), std::abs(y2 - y1))
                 .adjusted(inset, inset, -inset, -inset));

@@ -10,16 +10,18 @@ class CSurfacePainter;
 
 // A device context: draws on a window's client area with the rules of the
 // window system the program was written for. FillRect leaves the right and
-// bottom edges unpainted, LineTo leaves its end point unpainted, Ellipse is
-// inscribed in its box and filled with the current brush. A fresh context
-// has a black one-pixel pen and a white brush.
+// bottom edges unpainted; a one-pixel LineTo leaves its end point unpainted,
+// while a wider pen draws with round ends; Ellipse is inscribed in its box
+// and filled with the current brush. A fresh context has a black one-pixel
+// pen and a white brush.
 class CDC {
 public:
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     virtual ~CDC();
 
-    // Makes the object current and answers the one it replaced.
+    // Makes the object current and answers the one it replaced, which may
+    // be selected again only while it still exists.
     const CPen* SelectObject(const CPen* pPen);
     const CBrush* SelectObject(const CBrush* pBrush);
 

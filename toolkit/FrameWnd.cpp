@@ -29,13 +29,6 @@ Qt::WindowFlags FrameFlags(DWORD style) {
     return flags;
 }
 
-// The caption and borders that the window manager draws around the widget,
-// measured with the toolkit's metrics.
-QSize NonClientExtra() {
-    return QSize(2 * GetSystemMetrics(SM_CXFRAME),
-                 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION));
-}
-
 // The client area, inside a one-pixel sunken edge when asked for.
 CClientArea* BuildClientArea(QMainWindow* frame, bool clientEdge) {
     auto* edge = new QFrame(frame);
@@ -83,7 +76,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
 
     auto host = std::make_unique<CWindowHost>(widget, widget, true);
     host->SetClient(client);
-    host->SetOuterExtra(NonClientExtra());
+    host->SetFrame(true);
 
     const QSize outer(cs.cx == CW_USEDEFAULT ? g_nDefaultWidth : cs.cx,
                       cs.cy == CW_USEDEFAULT ? g_nDefaultHeight : cs.cy);

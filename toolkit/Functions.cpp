@@ -119,8 +119,10 @@ int GetSystemMetrics(int nIndex) {
     if (auto found = overrides.find(nIndex); found != overrides.end())
         return found->second;
     switch (nIndex) {
-    case SM_CYSCREEN:
-        return QGuiApplication::primaryScreen()->geometry().height();
+    case SM_CYSCREEN: {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry().height() : 0;
+    }
     case SM_CXFRAME:
     case SM_CYFRAME:
         return g_nNominalFrame;

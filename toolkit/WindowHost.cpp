@@ -1,12 +1,15 @@
 #include "toolkit/WindowHost.h"
 
 #include "toolkit/Codes.h"
+#include "toolkit/Functions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,6 +28,18 @@ CWindowHost::~CWindowHost() {
         m_widget->hide();
         m_widget->deleteLater();
     }
+}
+
+QSize CWindowHost::OuterExtra() const {
+    if (!m_bFrame)
+        return QSize();
+    return QSize(2 * GetSystemMetrics(SM_CXFRAME),
+                 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION));
+}
+
+void CWindowHost::ApplyMenuBarHeight() {
+    if (auto* frame = qobject_cast<QMainWindow*>(m_widget.data()); frame && frame->menuBar())
+        frame->menuBar()->setFixedHeight(GetSystemMetrics(SM_CYMENU));
 }
 
 CClientArea::CClientArea(QWidget* parent) : QWidget(parent) {

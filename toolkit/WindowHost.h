@@ -37,17 +37,19 @@ public:
     CClientArea* Client() const { return m_client; }
     void SetClient(CClientArea* client) { m_client = client; }
 
-    // A frame's outer size in the window system's terms that the program
-    // was written for: the widget plus the caption and borders that the
-    // window manager adds.
-    void SetOuterExtra(QSize extra) { m_outerExtra = extra; }
-    QSize OuterExtra() const { return m_outerExtra; }
+    // A frame's outer size counts the caption and borders that the window
+    // manager adds around the widget, as the toolkit's metrics measure them
+    // now; the menu bar takes its metric's height again, so that the client
+    // area keeps the size the program asked for.
+    void SetFrame(bool frame) { m_bFrame = frame; }
+    QSize OuterExtra() const;
+    void ApplyMenuBarHeight();
 
 private:
     QPointer<QWidget> m_widget;
     CWindowLink* m_link;
     CClientArea* m_client = nullptr;
-    QSize m_outerExtra;
+    bool m_bFrame = false;
     bool m_owns;
 };
 

@@ -102,6 +102,7 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* pPlacement) {
     if (!m_pHost || !m_pHost->Widget())
         return FALSE;
     QWidget* widget = m_pHost->Widget();
+    m_pHost->ApplyMenuBarHeight();
     const RECT& rect = pPlacement->rcNormalPosition;
     const QSize inner =
         QSize(rect.right - rect.left, rect.bottom - rect.top) - m_pHost->OuterExtra();

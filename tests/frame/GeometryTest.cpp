@@ -82,6 +82,20 @@ TEST_F(GeometryTest, WindowSizeFollowsTheBoardSizeAndKeepsItsCorner) {
     }
 }
 
+// The decoration metrics are read anew for every resize; whatever they say
+// by then, the client area still holds the grid and its margins exactly.
+TEST_F(GeometryTest, ResizeAfterTheMetricsChangedKeepsTheClientAreaExact) {
+    AfxTest::SetSystemMetric(SM_CXFRAME, 8);
+    AfxTest::SetSystemMetric(SM_CYFRAME, 2);
+    AfxTest::SetSystemMetric(SM_CYMENU, 30);
+    AfxTest::SetSystemMetric(SM_CYCAPTION, 11);
+    ApplySettings(15);
+    EXPECT_EQ(OuterRect().Size(), CSize(403, 432));
+    const AfxTest::ClientImage screen = Screen();
+    EXPECT_EQ(screen.width, m_geometry.BoardExtent());
+    EXPECT_EQ(screen.height, m_geometry.BoardExtent());
+}
+
 TEST_F(GeometryTest, WindowHasNoSizingFrameAndNoMinimizeOrMaximizeBox) {
     EXPECT_FALSE(AfxTest::IsResizable(Frame()));
     EXPECT_FALSE(AfxTest::HasMinimizeOrMaximizeBox(Frame()));
