@@ -29,6 +29,8 @@ constexpr DWORD DS_MODALFRAME = 0x80;
 constexpr DWORD SS_LEFT = 0x0;
 constexpr DWORD SS_ICON = 0x3;
 constexpr DWORD SS_NOPREFIX = 0x80;
+constexpr DWORD SS_TYPEMASK = 0x1F;
+constexpr DWORD BS_TYPEMASK = 0xF;
 constexpr DWORD BS_PUSHBUTTON = 0x0;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x1;
 constexpr DWORD ES_AUTOHSCROLL = 0x80;
@@ -55,6 +57,9 @@ constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT CB_ADDSTRING = 0x0143;
+
+// Key state of a mouse message.
+constexpr UINT MK_LBUTTON = 0x0001;
 
 // Message box types and answers.
 constexpr UINT MB_OK = 0x0;

@@ -75,6 +75,8 @@ bool AfxParseInt(const char* text, int& value) {
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
     CWnd* control = pDX->PrepareEditCtrl(nIDC);
+    if (control == nullptr)
+        return;
     if (!pDX->m_bSaveAndValidate) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", value);

@@ -22,16 +22,6 @@ QWidget* WidgetOf(CWnd* pWnd) {
     return host ? host->Widget() : nullptr;
 }
 
-void CentreOver(QWidget* dialog, const QWidget* owner) {
-    if (owner == nullptr)
-        return;
-    // With its native window made, the dialog knows the size of its frame.
-    dialog->winId();
-    const QSize outer = dialog->frameGeometry().size();
-    const QRect area = owner->frameGeometry();
-    dialog->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -54,10 +44,11 @@ int CDialog::DoModal() {
     CWinApp* app = AfxGetApp();
     QWidget* owner = WidgetOf(m_pParentWnd ? m_pParentWnd : (app ? app->m_pMainWnd : nullptr));
 
+    // Qt centres a dialog over its owner when it first shows, allowing for
+    // the window manager's decorations.
     auto* widget = new CDialogWidget(*resource, owner);
     AttachHost(std::make_unique<CWindowHost>(widget, widget, true));
     widget->Link(this);
-    CentreOver(widget, owner);
 
     if (OnInitDialog() && widget->FirstTabStop())
         widget->FirstTabStop()->setFocus();

@@ -77,8 +77,9 @@ QWidget* CDialogWidget::CreateControl(const DialogControlResource& control) {
     switch (control.controlClass) {
     case DialogControlClass::Button: {
         auto* button = new QPushButton(text, this);
-        button->setDefault((control.style & 0xF) == BS_DEFPUSHBUTTON);
-        connect(button, &QPushButton::clicked, this, [this, id = control.id] { SendCommand(id); });
+        button->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        connect(button, &QPushButton::clicked, this,
+                [this, id = control.id]() noexcept { SendCommand(id); });
         return button;
     }
     case DialogControlClass::Edit: {
@@ -97,7 +98,7 @@ QWidget* CDialogWidget::CreateControl(const DialogControlResource& control) {
         break;
     }
     auto* label = new QLabel(this);
-    if ((control.style & 0xF) == SS_ICON) {
+    if ((control.style & SS_TYPEMASK) == SS_ICON) {
         const QImage icon = AfxLoadIconImage(control.image, 32);
         label->setPixmap(QPixmap::fromImage(icon));
         // An icon control takes the size of its icon.
@@ -146,7 +147,7 @@ void CDialogWidget::AddListItem(int nID, const QString& text) {
     list->setCurrentIndex(selected < 0 ? -1 : (at <= selected ? selected + 1 : selected));
 }
 
-void CDialogWidget::reject() {
+void CDialogWidget::reject() noexcept {
     SendCommand(IDCANCEL);
 }
 

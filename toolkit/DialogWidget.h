@@ -21,7 +21,8 @@ public:
     QWidget* FirstTabStop() const { return m_firstTabStop; }
     void AddListItem(int nID, const QString& text);
 
-    void reject() override; // Escape and the close box send IDCANCEL
+    // Escape and the close box send IDCANCEL.
+    void reject() noexcept override;
 
 private:
     QWidget* CreateControl(const DialogControlResource& control);

@@ -22,7 +22,9 @@ void CFrameWidget::BuildMenuBar(UINT nIDResource, int height) {
             }
             QAction* action = popup->addAction(QString::fromUtf8(item.text));
             action->setData(item.id);
-            connect(action, &QAction::triggered, this, [this, id = item.id] {
+            // What a handler throws ends the program here rather than unwinding
+            // through Qt, which does not allow it.
+            connect(action, &QAction::triggered, this, [this, id = item.id]() noexcept {
                 if (CWnd* owner = Owner()) {
                     AFX_MESSAGE message;
                     message.message = WM_COMMAND;
@@ -43,7 +45,7 @@ void CFrameWidget::UpdateMenuItems(QMenu* popup) {
     }
 }
 
-void CFrameWidget::closeEvent(QCloseEvent* event) {
+void CFrameWidget::closeEvent(QCloseEvent* event) noexcept {
     // The close box asks the frame; its WM_CLOSE handling destroys the window.
     event->ignore();
     if (CWnd* owner = Owner())

@@ -17,5 +17,5 @@ public:
     void UpdateMenuItems(QMenu* popup);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* event) noexcept override;
 };

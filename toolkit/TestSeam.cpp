@@ -121,7 +121,7 @@ void ClickClient(CWnd& wnd, CPoint point) {
 void SendLeftButtonDown(CWnd& wnd, CPoint point) {
     AFX_MESSAGE message;
     message.message = WM_LBUTTONDOWN;
-    message.nFlags = 0x0001;
+    message.nFlags = MK_LBUTTON;
     message.point = point;
     wnd.WindowProc(message);
 }

@@ -20,7 +20,7 @@ public:
     // system already draws: nothing to do.
     BOOL Enable3dControlsStatic() { return TRUE; }
 
-    // Records the command line and derives the application name.
+    // Derives the application name, unless the constructor gave one.
     void InitApplication(int argc, char* argv[]);
 
     // Ends the message loop with nExitCode once control is back in it; a

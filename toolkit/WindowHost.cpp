@@ -66,7 +66,7 @@ void AfxFlushClientDrawing() {
     }
 }
 
-void CClientArea::paintEvent(QPaintEvent* event) {
+void CClientArea::paintEvent(QPaintEvent* event) noexcept {
     if (HasInvalidArea() && Owner()) {
         m_paintRegion = m_invalid;
         m_invalid = QRegion();
@@ -90,13 +90,13 @@ void CClientArea::resizeEvent(QResizeEvent*) {
     Invalidate();
 }
 
-void CClientArea::mousePressEvent(QMouseEvent* event) {
+void CClientArea::mousePressEvent(QMouseEvent* event) noexcept {
     const QPoint point = event->position().toPoint();
     if (event->button() != Qt::LeftButton || !Owner() || !rect().contains(point))
         return;
     AFX_MESSAGE message;
     message.message = WM_LBUTTONDOWN;
-    message.nFlags = 0x0001; // left button down
+    message.nFlags = MK_LBUTTON;
     message.point = CPoint(point.x(), point.y());
     Owner()->WindowProc(message);
 }

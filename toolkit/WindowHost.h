@@ -34,7 +34,7 @@ public:
     ~CWindowHost();
 
     QWidget* Widget() const { return m_widget; }
-    CClientArea* Client() const { return m_client; }
+    CClientArea* Client() const { return m_client.data(); }
     void SetClient(CClientArea* client) { m_client = client; }
 
     // A frame's outer size counts the caption and borders that the window
@@ -48,7 +48,7 @@ public:
 private:
     QPointer<QWidget> m_widget;
     CWindowLink* m_link;
-    CClientArea* m_client = nullptr;
+    QPointer<CClientArea> m_client;
     bool m_bFrame = false;
     bool m_owns;
 };
@@ -72,9 +72,11 @@ public:
     void Flush();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // What a handler throws ends the program here rather than unwinding
+    // through Qt, which does not allow it.
+    void paintEvent(QPaintEvent* event) noexcept override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) noexcept override;
 
 private:
     QImage m_surface;

@@ -20,7 +20,11 @@ const AFX_MSGMAP* CWnd::GetMessageMap() const {
 
 CWnd::CWnd() = default;
 
-CWnd::~CWnd() = default;
+CWnd::~CWnd() {
+    // A window deleted without DestroyWindow leaves no dangling main window.
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+}
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
     return TRUE;

@@ -6,10 +6,13 @@ cd "$(dirname "$0")/.."
 source tools/deps.sh
 vornu_install "${vornu_packages_build[@]}" "${vornu_packages_test[@]}"
 
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-chmod 700 "$XDG_RUNTIME_DIR"
+# Qt wants a private runtime folder; CI has none of its own.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    export XDG_RUNTIME_DIR
+fi
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 run_suite() {
