@@ -79,6 +79,16 @@ protected:
         });
     }
 
+    // Opens the dialog again and checks that it shows these settings.
+    void ExpectNextOpeningShows(const char* size, const char* startSide, const char* computerSide) {
+        ASSERT_TRUE(RunSettings([&](CDialog& dialog) {
+            EXPECT_EQ(ControlText(dialog, IDC_BOARD_SIZE), size);
+            EXPECT_EQ(ControlText(dialog, IDC_START_SIDE), startSide);
+            EXPECT_EQ(ControlText(dialog, IDC_COMPUTER_SIDE), computerSide);
+            AfxTest::ClickButton(dialog, IDCANCEL);
+        }));
+    }
+
     CRect FramePlacement() {
         WINDOWPLACEMENT placement{};
         placement.length = sizeof placement;
@@ -284,12 +294,7 @@ TEST_F(SettingsDialogTest, CorrectingRefusedEntriesThenOkAppliesAllThreeSettings
     EXPECT_EQ(Count(cells, SIDE_O), 2);
 
     // The next opening starts from the settings now held.
-    ASSERT_TRUE(RunSettings([](CDialog& dialog) {
-        EXPECT_EQ(ControlText(dialog, IDC_BOARD_SIZE), "5");
-        EXPECT_EQ(ControlText(dialog, IDC_START_SIDE), "O");
-        EXPECT_EQ(ControlText(dialog, IDC_COMPUTER_SIDE), "O");
-        AfxTest::ClickButton(dialog, IDCANCEL);
-    }));
+    ExpectNextOpeningShows("5", "O", "O");
 }
 
 struct CloseCase {
@@ -329,12 +334,7 @@ TEST_P(SettingsCancelTest, ChangesNothingAfterEditingAllThreeFields) {
     EXPECT_EQ(Count(after, SIDE_X), 2);
     EXPECT_EQ(Count(after, SIDE_O), 2);
 
-    ASSERT_TRUE(RunSettings([](CDialog& dialog) {
-        EXPECT_EQ(ControlText(dialog, IDC_BOARD_SIZE), "15");
-        EXPECT_EQ(ControlText(dialog, IDC_START_SIDE), "X");
-        EXPECT_EQ(ControlText(dialog, IDC_COMPUTER_SIDE), "O");
-        AfxTest::ClickButton(dialog, IDCANCEL);
-    }));
+    ExpectNextOpeningShows("15", "X", "O");
 }
 
 INSTANTIATE_TEST_SUITE_P(
