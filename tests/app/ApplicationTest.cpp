@@ -153,28 +153,26 @@ TEST_F(ApplicationTest, ExitAndCloseBoxEndTheRunWithoutAQuestion) {
 
 // --- The icon --------------------------------------------------------------------------------
 
-// The lines of an image: the columns (or rows) whose every pixel has the colour.
-std::vector<int> FullColumns(const AfxTest::ClientImage& image, COLORREF colour) {
-    std::vector<int> columns;
-    for (int x = 0; x < image.width; ++x) {
+// The lines of an image: the columns (or, across, the rows) whose every
+// pixel has the colour.
+std::vector<int> FullLines(const AfxTest::ClientImage& image, COLORREF colour, bool rows) {
+    const int count = rows ? image.height : image.width;
+    const int length = rows ? image.width : image.height;
+    std::vector<int> lines;
+    for (int i = 0; i < count; ++i) {
         bool full = true;
-        for (int y = 0; y < image.height && full; ++y)
-            full = image.At(x, y) == colour;
+        for (int k = 0; k < length && full; ++k)
+            full = (rows ? image.At(k, i) : image.At(i, k)) == colour;
         if (full)
-            columns.push_back(x);
+            lines.push_back(i);
     }
-    return columns;
+    return lines;
+}
+std::vector<int> FullColumns(const AfxTest::ClientImage& image, COLORREF colour) {
+    return FullLines(image, colour, false);
 }
 std::vector<int> FullRows(const AfxTest::ClientImage& image, COLORREF colour) {
-    std::vector<int> rows;
-    for (int y = 0; y < image.height; ++y) {
-        bool full = true;
-        for (int x = 0; x < image.width && full; ++x)
-            full = image.At(x, y) == colour;
-        if (full)
-            rows.push_back(y);
-    }
-    return rows;
+    return FullLines(image, colour, true);
 }
 
 // What the region between two lines each way holds: 'X' red pixels, 'O' green pixels, '.' nothing
