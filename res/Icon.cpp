@@ -1,5 +1,6 @@
 #include "res/Resources.h"
 
+#include "res/IconDrawing.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -68,6 +69,8 @@ constexpr const char* kSmallRows[] = {
 
 // clang-format on
 
+// The images for the sizes they were drawn at; any other size is rendered
+// from the scalable drawing.
 constexpr IconImageResource kBoardFrameImages[] = {
     {32, 32, kLargeRows},
     {16, 16, kSmallRows},
@@ -75,4 +78,4 @@ constexpr IconImageResource kBoardFrameImages[] = {
 
 } // namespace
 
-constinit const IconResource g_boardFrameIcon{IDR_BOARDFRAME, kBoardFrameImages};
+constinit const IconResource g_boardFrameIcon{IDR_BOARDFRAME, kBoardFrameImages, kIconDrawing};

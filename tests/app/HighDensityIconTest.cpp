@@ -1,7 +1,7 @@
 // The window icon and the About box picture on screens of each device pixel ratio: pictures of
-// exactly the device pixels the screen has for them, taken from the icon's image of that size
-// where it has one, and otherwise from its own pixels without smoothing, so that no colour
-// between the icon's own appears.
+// exactly the device pixels the screen has for them, the icon's image of that size where it has
+// one, and otherwise the game's scalable desktop icon drawn at that size, never an image
+// resampled.
 
 #include "res/ResourceIds.h"
 #include "tests/support/Colours.h"
@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 #include <string>
 
 namespace {
+
+// The game's scalable desktop icon, as it is installed.
+constexpr const char* kScalableIcon = VORNU_SCALABLE_ICON;
 
 class HighDensityIconTest : public GameFixture, public ::testing::WithParamInterface<double> {
 protected:
@@ -29,25 +31,7 @@ protected:
     int DevicePixels(int size) const { return static_cast<int>(std::lround(size * Ratio())); }
 };
 
-// The colours of an image, transparent pixels left out.
-std::set<COLORREF> Colours(const AfxTest::ClientImage& image) {
-    std::set<COLORREF> colours;
-    for (const COLORREF pixel : image.pixels) {
-        if (pixel != kTransparent)
-            colours.insert(pixel);
-    }
-    return colours;
-}
-
-bool IsSubset(const std::set<COLORREF>& part, const std::set<COLORREF>& whole) {
-    for (const COLORREF colour : part) {
-        if (!whole.contains(colour))
-            return false;
-    }
-    return true;
-}
-
-TEST_P(HighDensityIconTest, WindowIconHasTheScreensPixelsInTheIconsOwnColours) {
+TEST_P(HighDensityIconTest, WindowIconIsTheImageOrTheDrawingOfTheScreensPixels) {
     for (const int size : {16, 32}) {
         SCOPED_TRACE(std::to_string(size) + " pixels");
         const AfxTest::ClientImage icon = AfxTest::WindowIcon(Frame(), size, Ratio());
@@ -56,27 +40,44 @@ TEST_P(HighDensityIconTest, WindowIconHasTheScreensPixelsInTheIconsOwnColours) {
         // The image of that many pixels, where the icon has one: the 16-pixel icon on a screen
         // of ratio 2 is the 32-pixel image.
         if (icon.width == 16 || icon.width == 32) {
-            const AfxTest::ClientImage image = AfxTest::WindowIcon(Frame(), icon.width);
-            EXPECT_EQ(icon.pixels, image.pixels);
+            EXPECT_EQ(icon.pixels, AfxTest::WindowIcon(Frame(), icon.width).pixels);
             continue;
         }
-        std::set<COLORREF> own = Colours(AfxTest::WindowIcon(Frame(), 16));
-        own.merge(Colours(AfxTest::WindowIcon(Frame(), 32)));
-        EXPECT_TRUE(IsSubset(Colours(icon), own)) << "a colour the icon's images do not have";
-        // At a whole ratio each of the image's pixels becomes a square of them.
-        const AfxTest::ClientImage nearest = AfxTest::WindowIcon(Frame(), size);
-        if (Ratio() == std::floor(Ratio())) {
-            const int k = static_cast<int>(Ratio());
-            for (int y = 0; y < icon.height; ++y) {
-                for (int x = 0; x < icon.width; ++x)
-                    ASSERT_EQ(icon.At(x, y), nearest.At(x / k, y / k)) << x << "," << y;
-            }
-        }
+        const AfxTest::ClientImage drawing = AfxTest::DrawingImage(kScalableIcon, icon.width);
+        ASSERT_EQ(drawing.width, icon.width) << kScalableIcon << " is not a drawing";
+        EXPECT_EQ(icon.pixels, drawing.pixels);
     }
 }
 
+// Drawn at twice the 32 pixels its grid is laid out on, the scalable icon's grid lines are two
+// device pixels of pure blue with nothing blended beside them, and its rings are round at the
+// device's resolution, not squares of 2 × 2 pixels.
+TEST(HighDensityIcon, DrawingIsCrispAtTwiceItsSize) {
+    const AfxTest::ClientImage drawing = AfxTest::DrawingImage(kScalableIcon, 64);
+    ASSERT_EQ(drawing.width, 64);
+    for (const int line : {18, 38, 58}) {
+        for (int along = 0; along < 64; ++along) {
+            SCOPED_TRACE("line at " + std::to_string(line) + ", " + std::to_string(along));
+            EXPECT_EQ(drawing.At(line, along), kBlue);
+            EXPECT_EQ(drawing.At(line + 1, along), kBlue);
+            EXPECT_EQ(drawing.At(along, line), kBlue);
+            EXPECT_EQ(drawing.At(along, line + 1), kBlue);
+        }
+    }
+    int mixedBlocks = 0;
+    for (int y = 0; y < 16; y += 2) {
+        for (int x = 0; x < 16; x += 2) {
+            const COLORREF first = drawing.At(x, y);
+            if (drawing.At(x + 1, y) != first || drawing.At(x, y + 1) != first ||
+                drawing.At(x + 1, y + 1) != first)
+                ++mixedBlocks;
+        }
+    }
+    EXPECT_GT(mixedBlocks, 0) << "the upper left ring is made of 2 x 2 blocks";
+}
+
 // The About box draws the same picture as the window icon of the standard icon size, with the
-// screen's pixels, on the box's own ground where the icon is transparent.
+// screen's pixels, over the box's own ground.
 TEST_P(HighDensityIconTest, AboutBoxPictureIsTheIconForTheScreensPixels) {
     bool opened = false;
     AfxTest::SetDialogDriver([&](CDialog& dialog) {
@@ -85,16 +86,14 @@ TEST_P(HighDensityIconTest, AboutBoxPictureIsTheIconForTheScreensPixels) {
         const AfxTest::ClientImage icon = AfxTest::WindowIcon(Frame(), 32, Ratio());
         ASSERT_EQ(shown.width, icon.width);
         ASSERT_EQ(shown.height, icon.height);
-        std::set<COLORREF> ground;
+        // The icon is transparent in its upper left corner.
+        ASSERT_EQ(icon.At(0, 0), kTransparent);
+        const COLORREF ground = shown.At(0, 0);
+        const AfxTest::ClientImage expected = AfxTest::WindowIconOn(Frame(), 32, Ratio(), ground);
         for (int y = 0; y < icon.height; ++y) {
-            for (int x = 0; x < icon.width; ++x) {
-                if (icon.At(x, y) == kTransparent)
-                    ground.insert(shown.At(x, y));
-                else
-                    ASSERT_EQ(shown.At(x, y), icon.At(x, y)) << x << "," << y;
-            }
+            for (int x = 0; x < icon.width; ++x)
+                ASSERT_EQ(shown.At(x, y), expected.At(x, y)) << x << "," << y;
         }
-        EXPECT_EQ(ground.size(), 1u) << "the ground shows through in one colour";
         AfxTest::ClickButton(dialog, IDOK);
     });
     AfxTest::ChooseMenuItem(Frame(), ID_APP_ABOUT);

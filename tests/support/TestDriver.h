@@ -132,6 +132,11 @@ bool HasMinimizeOrMaximizeBox(CWnd& frame);
 // The window's icon at the given size, in 0x00BBGGRR, with as many device
 // pixels to each pixel as given; transparent pixels read as 0xFF000000.
 ClientImage WindowIcon(CWnd& frame, int size, double devicePixelRatio = 1.0);
+// The same picture drawn over an opaque ground of the given colour.
+ClientImage WindowIconOn(CWnd& frame, int size, double devicePixelRatio, COLORREF ground);
+// An SVG file rendered at pixels × pixels, read as WindowIcon reads; empty
+// when the file cannot be read as SVG.
+ClientImage DrawingImage(const char* file, int pixels);
 // The picture of a dialog's icon control as the screen shows it, in device
 // pixels; empty when the dialog has none.
 ClientImage DialogIcon(CDialog& dialog);

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -198,6 +200,30 @@ ClientImage WindowIcon(CWnd& frame, int size, double devicePixelRatio) {
     return widget ? ToClientImage(
                         widget->windowIcon().pixmap(QSize(size, size), devicePixelRatio).toImage())
                   : ClientImage{};
+}
+
+ClientImage WindowIconOn(CWnd& frame, int size, double devicePixelRatio, COLORREF ground) {
+    QWidget* widget = AfxWidgetOf(&frame);
+    if (widget == nullptr)
+        return ClientImage{};
+    QImage picture = widget->windowIcon().pixmap(QSize(size, size), devicePixelRatio).toImage();
+    picture.setDevicePixelRatio(1.0);
+    QImage result(picture.size(), QImage::Format_RGB32);
+    result.fill(QColor(GetRValue(ground), GetGValue(ground), GetBValue(ground)));
+    QPainter(&result).drawImage(0, 0, picture);
+    return ToClientImage(result);
+}
+
+ClientImage DrawingImage(const char* file, int pixels) {
+    QSvgRenderer renderer{QString::fromUtf8(file)};
+    if (!renderer.isValid())
+        return ClientImage{};
+    QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    painter.end();
+    return ToClientImage(picture);
 }
 
 ClientImage DialogIcon(CDialog& dialog) {
