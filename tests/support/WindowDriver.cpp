@@ -54,6 +54,14 @@ ClientImage ToClientImage(const QImage& source) {
     return result;
 }
 
+// The window's icon as Qt hands it out for the size and device pixel ratio;
+// null when the window has no widget.
+QImage IconPicture(CWnd& frame, int size, double devicePixelRatio) {
+    QWidget* widget = AfxWidgetOf(&frame);
+    return widget ? widget->windowIcon().pixmap(QSize(size, size), devicePixelRatio).toImage()
+                  : QImage();
+}
+
 QAction* FindMenuAction(CFrameWidget* frame, UINT nID) {
     for (QAction* popup : frame->menuBar()->actions()) {
         if (!popup->menu())
@@ -196,17 +204,13 @@ bool HasMinimizeOrMaximizeBox(CWnd& frame) {
 }
 
 ClientImage WindowIcon(CWnd& frame, int size, double devicePixelRatio) {
-    QWidget* widget = AfxWidgetOf(&frame);
-    return widget ? ToClientImage(
-                        widget->windowIcon().pixmap(QSize(size, size), devicePixelRatio).toImage())
-                  : ClientImage{};
+    return ToClientImage(IconPicture(frame, size, devicePixelRatio));
 }
 
 ClientImage WindowIconOn(CWnd& frame, int size, double devicePixelRatio, COLORREF ground) {
-    QWidget* widget = AfxWidgetOf(&frame);
-    if (widget == nullptr)
+    QImage picture = IconPicture(frame, size, devicePixelRatio);
+    if (picture.isNull())
         return ClientImage{};
-    QImage picture = widget->windowIcon().pixmap(QSize(size, size), devicePixelRatio).toImage();
     picture.setDevicePixelRatio(1.0);
     QImage result(picture.size(), QImage::Format_RGB32);
     result.fill(QColor(GetRValue(ground), GetGValue(ground), GetBValue(ground)));
