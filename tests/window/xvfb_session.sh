@@ -8,30 +8,44 @@
 XVFB_PID=""
 source "$(dirname "${BASH_SOURCE[0]}")/../support/standard_screen.sh"
 
-# Starts Xvfb with the standard screen in 24-bit colour on a display number
-# the server picks itself: it takes the first free one and writes it to a
-# file descriptor once it listens, so that servers started at the same
-# moment, by parallel tests or other runs, never share a number.
+# Starts Xvfb with the standard screen in 24-bit colour on the first display
+# number from 10 up that no other server holds. The server is given the number
+# itself, so that it takes the lock file of that display: servers started and
+# stopped at the same moment, by parallel tests or other runs, then never
+# share a number or remove each other's socket. (A server that picks its own
+# number with -displayfd takes no lock file; one stopping could remove the
+# socket of another starting on its number.) The server is ready once it
+# answers on its display and the lock names it; a server that ends before,
+# because the number was taken, makes way for the next number.
 xvfb_start() {
-    local number_file number=""
-    number_file=$(mktemp) || return 1
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${VORNU_SCREEN_WIDTH}x${VORNU_SCREEN_HEIGHT}x24" \
-        3>"$number_file" >/dev/null 2>&1 &
-    XVFB_PID=$!
+    local number
+    for ((number = 10; number < 100; ++number)); do
+        Xvfb ":${number}" -nolisten tcp -noreset -screen 0 \
+            "${VORNU_SCREEN_WIDTH}x${VORNU_SCREEN_HEIGHT}x24" >/dev/null 2>&1 &
+        XVFB_PID=$!
+        if xvfb_wait_ready "$number"; then
+            export DISPLAY=":${number}"
+            return 0
+        fi
+        xvfb_stop
+    done
+    echo "Xvfb did not start" >&2
+    return 1
+}
+
+# Waits up to 10 s until the server XVFB_PID listens on display $1; fails as
+# soon as it has ended.
+xvfb_wait_ready() {
     local _
     for _ in $(seq 200); do
-        number=$(head -n 1 "$number_file")
-        [ -n "$number" ] && break
-        kill -0 "$XVFB_PID" 2>/dev/null || break
+        kill -0 "$XVFB_PID" 2>/dev/null || return 1
+        if [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$1-lock")" = "$XVFB_PID" ] &&
+            xdpyinfo -display ":$1" >/dev/null 2>&1; then
+            return 0
+        fi
         sleep 0.05
     done
-    rm -f "$number_file"
-    if [ -z "$number" ]; then
-        xvfb_stop
-        echo "Xvfb did not start" >&2
-        return 1
-    fi
-    export DISPLAY=":${number}"
+    return 1
 }
 
 xvfb_stop() {
