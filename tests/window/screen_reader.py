@@ -1,7 +1,13 @@
 """Plays a whole game of the real program from the keyboard alone, following
 it only through what AT-SPI tells a screen reader, and prints that as a
 transcript. Run by screen_reader.sh, which gives it a private X server,
-session bus and accessibility bus; argument: the game's process id.
+session bus and accessibility bus; arguments: the file for what the game
+writes, and the command that starts the game.
+
+As on a desktop, the screen reader listens before the program starts: the
+program asks the registry once which events are listened to and is told of
+later listeners only from then on, so a listener registered while it starts
+up can be missed, and its events never sent.
 
 Keys go through the X server with xdotool. There is no window manager, so
 the script gives the keyboard focus to each window that should have it, as
@@ -24,7 +30,9 @@ TARGETS = [(0, 0), (14, 0), (0, 14), (14, 14), (5, 0), (0, 5), (14, 5), (5, 14)]
 GAME = " Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: 15 × 15 mező."
 LABELS = {"Pálya mérete:": "text", "Kezdõ játékos:": "combo box", "Számítógép: ": "combo box"}
 
-pid = int(sys.argv[1])
+GAME_OUTPUT, GAME_COMMAND = sys.argv[1], sys.argv[2:]
+game = None
+pid = None
 events = []
 
 
@@ -56,6 +64,23 @@ def record(event):
 for kind in ("focus:", "object:property-change:accessible-name",
              "object:property-change:accessible-description"):
     pyatspi.Registry.registerEventListener(record, kind)
+
+
+def start_game():
+    global game, pid
+    with open(GAME_OUTPUT, "w") as output:
+        game = subprocess.Popen(GAME_COMMAND, stdout=output, stderr=output)
+    pid = game.pid
+
+
+def expect_exit():
+    """Waits for the game to end after "Kilép"; it must end with code 0."""
+    try:
+        status = game.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        raise Failure("the game still runs 5 s after \"Kilép\"")
+    if status != 0:
+        raise Failure(f"the game ended with code {status}")
 
 
 def pump(seconds):
@@ -202,6 +227,7 @@ def outcome_box():
 
 
 def main():
+    start_game()
     app = wait_for(application, 10, "application on the accessibility bus")
     table = wait_for(lambda: find(application(), "table", "Játéktábla"), 10, "board table")
     iface = table.queryTable()
@@ -323,11 +349,19 @@ def main():
 
     open_game_menu()
     press("Up", "Return")  # Kilép
-    say("Játszma → Kilép")
+    expect_exit()
+    say("Játszma → Kilép   (exit code 0)")
 
 
 try:
     main()
 except Failure as failure:
     say(f"FAILED: {failure}")
+    if events:
+        say("events not yet taken:")
+        for kind, role, name, description in events:
+            say(f"  {kind} {role} '{name}' '{description}'")
+    if game is not None and game.poll() is None:
+        game.kill()
+        game.wait()
     sys.exit(1)

@@ -19,11 +19,11 @@ launcher=/usr/libexec/at-spi-bus-launcher
 source "$here/xvfb_session.sh"
 
 work=$(mktemp -d)
-BUS_PID="" LAUNCHER_PID="" GAME_PID=""
+BUS_PID="" LAUNCHER_PID=""
 
 cleanup() {
     local pid
-    for pid in "$GAME_PID" "$LAUNCHER_PID" "$BUS_PID"; do
+    for pid in "$LAUNCHER_PID" "$BUS_PID"; do
         if [ -n "$pid" ]; then
             kill "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
@@ -71,21 +71,9 @@ done
 "$launcher" --launch-immediately >"$work/launcher.out" 2>"$work/launcher.err" &
 LAUNCHER_PID=$!
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$game" \
-    >"$work/game.out" 2>"$work/game.err" &
-GAME_PID=$!
-
-timeout 60 "$python" "$here/screen_reader.py" "$GAME_PID" 2>"$work/reader.err" ||
+# The reader starts the game once it listens, and checks that "Kilép" ends it with code 0.
+timeout 60 "$python" "$here/screen_reader.py" "$work/game.err" \
+    env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$game" \
+    2>"$work/reader.err" ||
     fail "the screen reader's game did not go as it should"
-
-# "Kilép" ends the game with code 0.
-for _ in $(seq 100); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game still runs after \"Kilép\""
-wait "$GAME_PID"
-status=$?
-GAME_PID=""
-[ "$status" -eq 0 ] || fail "the game ended with code $status"
 echo "screen reader: passed"
