@@ -32,7 +32,6 @@ LABELS = {"Pálya mérete:": "text", "Kezdõ játékos:": "combo box", "Számít
 
 GAME_OUTPUT, GAME_COMMAND = sys.argv[1], sys.argv[2:]
 game = None
-pid = None
 events = []
 
 
@@ -67,10 +66,9 @@ for kind in ("focus:", "object:property-change:accessible-name",
 
 
 def start_game():
-    global game, pid
+    global game
     with open(GAME_OUTPUT, "w") as output:
         game = subprocess.Popen(GAME_COMMAND, stdout=output, stderr=output)
-    pid = game.pid
 
 
 def expect_exit():
@@ -109,7 +107,7 @@ def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
+        if app is not None and app.get_process_id() == game.pid:
             return app
     return None
 
@@ -132,14 +130,15 @@ def find(root, role, name=None):
 
 
 def windows():
-    listed = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+    listed = subprocess.run(["xdotool", "search", "--all", "--onlyvisible",
+                             "--pid", str(game.pid),
                              "--name", "."], capture_output=True, text=True).stdout
     return listed.split()
 
 
 def shown_windows():
     """Every window of the game's on the screen, popup menus included."""
-    listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+    listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
                             capture_output=True, text=True).stdout
     return set(listed.split())
 

@@ -14,9 +14,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/standard_screen.sh"
 # stopped at the same moment, by parallel tests or other runs, then never
 # share a number or remove each other's socket. (A server that picks its own
 # number with -displayfd takes no lock file; one stopping could remove the
-# socket of another starting on its number.) The server is ready once it
-# answers on its display and the lock names it; a server that ends before,
-# because the number was taken, makes way for the next number.
+# socket of another starting on its number.) With -noreset it never resets
+# when its last client leaves, which would refuse a client connecting then.
+# The server is ready once it answers on its display and the lock names it;
+# a server that ends before, because the number was taken, makes way for the
+# next number.
 xvfb_start() {
     local number
     for ((number = 10; number < 100; ++number)); do
