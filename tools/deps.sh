@@ -40,8 +40,12 @@ vornu_install() {
         sudo=(sudo)
     fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q &&
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Another apt-get may hold the package database (an unattended upgrade,
+    # or a second build on the same machine): wait for it rather than fail.
+    local wait_for_lock=(-o DPkg::Lock::Timeout=600)
+    "${sudo[@]}" apt-get "${wait_for_lock[@]}" update -q &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -q \
+            --no-install-recommends "${missing[@]}"
 }
 
 vornu_jobs() {
