@@ -57,18 +57,17 @@ void CBoardFrame::DrawBoard(CDC* pDC) {
             DrawPiece(pDC, i, j, m_board.GetCell(i, j));
     }
     if (m_bCursorShown)
-        DrawCursor(pDC, true);
+        DrawCursor(pDC);
 }
 
-void CBoardFrame::DrawCursor(CDC* pDC, bool bShown) {
-    const CPen pen(PS_SOLID, 1, bShown ? g_crCursor : g_crBackground);
+void CBoardFrame::DrawCursor(CDC* pDC) {
+    const CPen pen(PS_SOLID, 1, g_crCursor);
     pDC->SelectObject(&pen);
     const int cellLeft = m_nMarginX + m_nCursorX * m_nCellWidth;
     const int cellTop = m_nMarginY + m_nCursorY * m_nCellHeight;
     // The outline stands on the white between the grid lines and the rim a
     // piece's pen may reach, a pixel away from both where there is room:
-    // drawn on device pixels, it then shares none with a line or a piece,
-    // and the background drawn over it takes nothing of theirs.
+    // drawn on device pixels, it then shares none with a line or a piece.
     const int pieceRim = static_cast<int>(m_nCellWidth * g_dPieceInset) - 1;
     const int innermost = std::max(1, pieceRim - 2);
     const int outermost = innermost >= 2 ? 2 : 1;

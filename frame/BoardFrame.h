@@ -46,8 +46,8 @@ private:
 
     void DrawBoard(CDC* pDC);
     void DrawPiece(CDC* pDC, int x, int y, int side);
-    // The cursor's outline around its cell, or the background over it.
-    void DrawCursor(CDC* pDC, bool bShown);
+    // The cursor's outline around its cell.
+    void DrawCursor(CDC* pDC);
 
     int ShowMoveResult(int result, int x, int y);
     void AnnounceWinner(int side);
@@ -60,6 +60,8 @@ private:
     // The mouse plays: the cursor goes out of sight, to the pressed cell.
     void FollowMouse(int column, int row);
     void HideCursor();
+    // Has the next WM_PAINT draw the cursor's cell again.
+    void InvalidateCursorCell();
 
     CString GetGridName() const override;
     CString GetGridDescription() const override;

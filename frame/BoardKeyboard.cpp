@@ -56,15 +56,13 @@ void CBoardFrame::MoveCursorTo(int x, int y) {
     const bool moved = x != m_nCursorX || y != m_nCursorY;
     if (m_bCursorShown && !moved)
         return;
-    {
-        CClientDC dc(this);
-        if (m_bCursorShown)
-            DrawCursor(&dc, false);
-        m_nCursorX = x;
-        m_nCursorY = y;
-        m_bCursorShown = true;
-        DrawCursor(&dc, true);
-    }
+    if (m_bCursorShown)
+        InvalidateCursorCell();
+    m_nCursorX = x;
+    m_nCursorY = y;
+    m_bCursorShown = true;
+    InvalidateCursorCell();
+    UpdateWindow();
     if (moved)
         NotifyCursorFocus();
 }
@@ -82,7 +80,16 @@ void CBoardFrame::FollowMouse(int column, int row) {
 void CBoardFrame::HideCursor() {
     if (!m_bCursorShown)
         return;
-    CClientDC dc(this);
-    DrawCursor(&dc, false);
+    InvalidateCursorCell();
     m_bCursorShown = false;
+    UpdateWindow();
+}
+
+void CBoardFrame::InvalidateCursorCell() {
+    // The board is drawn again where the outline comes or goes rather than
+    // the outline painted over in white: on device pixels a grid line may
+    // reach into the pixels the outline takes, and only drawing the board
+    // again gives them back.
+    const CRect cell = GetCellRect(m_nCursorX, m_nCursorY);
+    InvalidateRect(&cell);
 }

@@ -38,7 +38,7 @@ public:
         QPainter painter(&m_area->Surface());
         painter.setRenderHint(QPainter::Antialiasing, false);
         if (m_bPaintRequest)
-            painter.setClipRegion(scale.Cover(m_paintRegion));
+            painter.setClipRegion(scale.Reach(m_paintRegion));
         draw(painter, scale);
         if (!m_bPaintRequest)
             m_area->MarkDrawn(touched);

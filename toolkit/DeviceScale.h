@@ -43,6 +43,20 @@ public:
         return covered;
     }
 
+    // Every device pixel that drawing on the client pixels of region may
+    // paint: those it covers, and beyond its right and bottom edges what a
+    // one-pixel line of whole device pixels on its last client pixels
+    // reaches (at 1.5, a line of two device pixels on a client pixel of one).
+    // A paint request draws all of these, so that nothing drawn there before
+    // is left half painted over.
+    QRegion Reach(const QRegion& region) const {
+        const int beyond = PenWidth(1) - 1;
+        QRegion reached;
+        for (const QRect& rect : Cover(region))
+            reached |= rect.adjusted(0, 0, beyond, beyond);
+        return reached;
+    }
+
     // The device pixels an area of client size needs.
     QSize Size(QSize client) const {
         return QSize(static_cast<int>(std::ceil(client.width() * m_ratio)),

@@ -78,6 +78,13 @@ CClientArea::CClientArea(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void CClientArea::Invalidate(const QRect& area) {
+    m_invalid |= area & rect();
+    // A paint request draws the device pixels its lines reach beyond the
+    // area (CDeviceScale::Reach); the client pixel beyond it shows them.
+    update(area.adjusted(0, 0, 1, 1));
+}
+
 void CClientArea::Flush() {
     if (m_unflushed.isEmpty())
         return;

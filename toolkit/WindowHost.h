@@ -79,6 +79,7 @@ public:
     // The part a paint request may draw into; empty outside WM_PAINT.
     const QRegion& PaintRegion() const { return m_paintRegion; }
     void Invalidate() { m_invalid = QRegion(rect()); }
+    void Invalidate(const QRect& area);
     bool HasInvalidArea() const { return !m_invalid.isEmpty(); }
 
     // Drawing done outside a paint request reaches the screen by Flush.

@@ -70,6 +70,17 @@ void CWnd::UpdateWindow() {
         client->repaint();
 }
 
+void CWnd::InvalidateRect(const RECT* pRect) {
+    CClientArea* client = m_pHost ? m_pHost->Client() : nullptr;
+    if (client == nullptr)
+        return;
+    if (pRect == nullptr)
+        client->Invalidate();
+    else
+        client->Invalidate(
+            QRect(QPoint(pRect->left, pRect->top), QPoint(pRect->right - 1, pRect->bottom - 1)));
+}
+
 void CWnd::GetClientRect(RECT* pRect) const {
     *pRect = RECT{};
     if (!m_pHost || !m_pHost->Widget())

@@ -41,6 +41,9 @@ public:
     CString GetWindowText() const;
     BOOL ShowWindow(int nCmdShow);
     void UpdateWindow();
+    // Marks part of the client area, or all of it for null, to be drawn
+    // again by the next WM_PAINT.
+    void InvalidateRect(const RECT* pRect);
     void GetClientRect(RECT* pRect) const;
     BOOL GetWindowPlacement(WINDOWPLACEMENT* pPlacement) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* pPlacement);

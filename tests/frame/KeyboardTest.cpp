@@ -173,6 +173,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{1.25, 1080, {36, 7, 15}}, ScaleCase{1.5, 1080, {36, 7, 15}},
                       ScaleCase{1.5, 1440, {48, 9, 15}}, ScaleCase{2.0, 1440, {48, 9, 15}}));
 
+class CursorWalkTest : public CursorScaleTest {};
+
+// Whatever the cursor outlined and left, and wherever moves were played on
+// the way, every device pixel is what a fresh paint of the board draws:
+// lines next to a cell the cursor left keep their width, also where a line
+// of whole device pixels reaches into the pixel beside it.
+TEST_P(CursorWalkTest, WalkLeavesTheBoardAsAFreshPaintDrawsIt) {
+    const std::vector<Key> walk = {Key::Right, Key::Right, Key::Down,   Key::Down, Key::Left,
+                                   Key::Up,    Key::Home,  Key::PageUp, Key::End,  Key::PageDown,
+                                   Key::Left,  Key::Up,    Key::Left,   Key::Up};
+    const std::vector<Key> plays = {Key::Space, Key::Right, Key::Space, Key::Down, Key::Return};
+    for (const std::vector<Key>* keys : {&walk, &plays, &walk}) {
+        for (const Key key : *keys)
+            Press(key);
+        const AfxTest::ClientImage walked = Screen();
+        AfxTest::RepaintClientArea(Frame());
+        EXPECT_TRUE(FrameTest::SameImage(walked, Screen())) << ::testing::PrintToString(GetParam());
+    }
+    // A click hides the cursor where it was.
+    Click(Cell{2, 2});
+    const AfxTest::ClientImage clicked = Screen();
+    AfxTest::RepaintClientArea(Frame());
+    EXPECT_TRUE(FrameTest::SameImage(clicked, Screen())) << "after a click";
+}
+
+// Cells of 24 put the outline on the pixels next to the grid lines.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CursorWalkTest,
+    ::testing::Values(ScaleCase{1.0, 720, {24, 4, 15}}, ScaleCase{1.25, 720, {24, 4, 15}},
+                      ScaleCase{1.5, 720, {24, 4, 15}}, ScaleCase{2.0, 720, {24, 4, 15}},
+                      ScaleCase{1.0, 750, {25, 5, 15}}, ScaleCase{1.25, 750, {25, 5, 15}},
+                      ScaleCase{1.5, 750, {25, 5, 15}}, ScaleCase{2.0, 750, {25, 5, 15}},
+                      ScaleCase{1.0, 1080, {36, 7, 15}}, ScaleCase{1.25, 1080, {36, 7, 15}},
+                      ScaleCase{1.5, 1080, {36, 7, 15}}, ScaleCase{2.0, 1080, {36, 7, 15}}));
+
 TEST_F(KeyboardTest, MousePlayHidesTheCursorAndKeysFindItOnThePressedCell) {
     Press(Key::Home);
     ASSERT_EQ(CursorCell(), (Cell{0, 7}));
