@@ -48,9 +48,7 @@ CString CBoardFrame::GetCellName(int column, int row) const {
 }
 
 CRect CBoardFrame::GetCellRect(int column, int row) const {
-    const int left = m_nMarginX + column * m_nCellWidth;
-    const int top = m_nMarginY + row * m_nCellHeight;
-    return CRect(left, top, left + m_nCellWidth, top + m_nCellHeight);
+    return Geometry().CellRect(column, row);
 }
 
 void CBoardFrame::GetFocusCell(int* pColumn, int* pRow) const {

@@ -16,8 +16,6 @@ constexpr COLORREF g_crCircle = RGB(0, 255, 0);
 constexpr COLORREF g_crCursor = RGB(0, 0, 0);
 constexpr int g_nGridPenWidth = 1;
 constexpr int g_nPiecePenWidth = 2;
-// A piece keeps this share of its cell free on every side.
-constexpr double g_dPieceInset = 0.2;
 // The cursor's outline is a twelfth of a cell wide, at least one pixel.
 constexpr int g_nCursorWidthsPerCell = 12;
 
@@ -39,16 +37,16 @@ void CBoardFrame::DrawBoard(CDC* pDC) {
 
     // Only the inner borders: the outer cells open onto the margin.
     const int n = m_nBoardSize;
-    const int right = m_nMarginX + n * m_nCellWidth;
-    const int bottom = m_nMarginY + n * m_nCellHeight;
+    const CBoardGeometry geometry = Geometry();
+    const CRect grid = geometry.GridRect();
     pDC->SelectObject(&gridPen);
     for (int k = 1; k < n; ++k) {
-        pDC->MoveTo(m_nMarginX, m_nMarginY + k * m_nCellHeight);
-        pDC->LineTo(right, m_nMarginY + k * m_nCellHeight);
+        pDC->MoveTo(grid.left, geometry.RowTop(k));
+        pDC->LineTo(grid.right, geometry.RowTop(k));
     }
     for (int k = 1; k < n; ++k) {
-        pDC->MoveTo(m_nMarginX + k * m_nCellWidth, m_nMarginY);
-        pDC->LineTo(m_nMarginX + k * m_nCellWidth, bottom);
+        pDC->MoveTo(geometry.ColumnLeft(k), grid.top);
+        pDC->LineTo(geometry.ColumnLeft(k), grid.bottom);
     }
 
     // The background brush stays current, so every circle is white inside.
@@ -63,22 +61,22 @@ void CBoardFrame::DrawBoard(CDC* pDC) {
 void CBoardFrame::DrawCursor(CDC* pDC) {
     const CPen pen(PS_SOLID, 1, g_crCursor);
     pDC->SelectObject(&pen);
-    const int cellLeft = m_nMarginX + m_nCursorX * m_nCellWidth;
-    const int cellTop = m_nMarginY + m_nCursorY * m_nCellHeight;
+    const CBoardGeometry geometry = Geometry();
+    const CRect cell = geometry.CellRect(m_nCursorX, m_nCursorY);
     // The outline stands on the white between the grid lines and the rim a
     // piece's pen may reach, a pixel away from both where there is room:
     // drawn on device pixels, it then shares none with a line or a piece.
-    const int pieceRim = static_cast<int>(m_nCellWidth * g_dPieceInset) - 1;
+    const int pieceRim = geometry.PieceInsetX() - 1;
     const int innermost = std::max(1, pieceRim - 2);
     const int outermost = innermost >= 2 ? 2 : 1;
     const int width = std::max(1, m_nCellWidth / g_nCursorWidthsPerCell);
     // Rings of one pixel, k pixels in from the cell's grid lines; each line
     // leaves out its end point, where the next one starts.
     for (int k = outermost; k <= std::min(innermost, outermost + width - 1); ++k) {
-        const int left = cellLeft + k;
-        const int top = cellTop + k;
-        const int right = cellLeft + m_nCellWidth - k;
-        const int bottom = cellTop + m_nCellHeight - k;
+        const int left = cell.left + k;
+        const int top = cell.top + k;
+        const int right = cell.right - k;
+        const int bottom = cell.bottom - k;
         pDC->MoveTo(left, top);
         pDC->LineTo(right, top);
         pDC->LineTo(right, bottom);
@@ -90,26 +88,19 @@ void CBoardFrame::DrawCursor(CDC* pDC) {
 void CBoardFrame::DrawPiece(CDC* pDC, int x, int y, int side) {
     if (side != SIDE_X && side != SIDE_O)
         return;
-    const int cellLeft = m_nMarginX + x * m_nCellWidth;
-    const int cellTop = m_nMarginY + y * m_nCellHeight;
-    const int insetX = static_cast<int>(m_nCellWidth * g_dPieceInset);
-    const int insetY = static_cast<int>(m_nCellHeight * g_dPieceInset);
-    const int left = cellLeft + insetX;
-    const int right = cellLeft + m_nCellWidth - insetX;
-    const int top = cellTop + insetY;
-    const int bottom = cellTop + m_nCellHeight - insetY;
+    const CRect box = Geometry().PieceBox(x, y);
 
     if (side == SIDE_O) {
         // No brush of its own: the circle takes the context's current one.
         const CPen circlePen(PS_SOLID, g_nPiecePenWidth, g_crCircle);
         pDC->SelectObject(&circlePen);
-        pDC->Ellipse(left, top, right, bottom);
+        pDC->Ellipse(box.left, box.top, box.right, box.bottom);
         return;
     }
     const CPen crossPen(PS_SOLID, g_nPiecePenWidth, g_crCross);
     pDC->SelectObject(&crossPen);
-    pDC->MoveTo(left, top);
-    pDC->LineTo(right, bottom);
-    pDC->MoveTo(right, top);
-    pDC->LineTo(left, bottom);
+    pDC->MoveTo(box.left, box.top);
+    pDC->LineTo(box.right, box.bottom);
+    pDC->MoveTo(box.right, box.top);
+    pDC->LineTo(box.left, box.bottom);
 }

@@ -54,12 +54,13 @@ BOOL CBoardFrame::PreCreateWindow(CREATESTRUCT& cs) {
     return CFrameWnd::PreCreateWindow(cs);
 }
 
+CBoardGeometry CBoardFrame::Geometry() const {
+    return CBoardGeometry(m_nMarginX, m_nMarginY, m_nCellWidth, m_nCellHeight, m_nBoardSize);
+}
+
 CSize CBoardFrame::CalcWindowSize() {
-    const int n = m_nBoardSize;
-    const int width = m_nCellWidth * n + 2 * (GetSystemMetrics(SM_CXFRAME) + m_nMarginX) + 2;
-    const int height = m_nCellHeight * n + 2 * (GetSystemMetrics(SM_CYFRAME) + m_nMarginY) +
-                       GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION) + 2;
-    return CSize(width, height);
+    return Geometry().WindowSize(GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME),
+                                 GetSystemMetrics(SM_CYMENU), GetSystemMetrics(SM_CYCAPTION));
 }
 
 void CBoardFrame::FitWindowToBoard() {
@@ -70,14 +71,4 @@ void CBoardFrame::FitWindowToBoard() {
     placement.rcNormalPosition.right = placement.rcNormalPosition.left + size.cx;
     placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + size.cy;
     SetWindowPlacement(&placement);
-}
-
-bool CBoardFrame::CellAt(CPoint point, int* pColumn, int* pRow) const {
-    // Truncating division maps the left and top margins to column and row
-    // 0; a point left of or above the client area has no cell.
-    if (point.x < 0 || point.y < 0)
-        return false;
-    *pColumn = (point.x - m_nMarginX) / m_nCellWidth;
-    *pRow = (point.y - m_nMarginY) / m_nCellHeight;
-    return true;
 }

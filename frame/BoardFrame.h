@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Board.h"
+#include "frame/BoardGeometry.h"
 #include "toolkit/AccessibleGrid.h"
 #include "toolkit/FrameWnd.h"
 
@@ -35,9 +36,8 @@ protected:
 
 private:
     void SetGeometry(int screenHeight);
-    // The cell under a client point; false for a point left of or above
-    // the client area.
-    bool CellAt(CPoint point, int* pColumn, int* pRow) const;
+    // The placement of the board's cells for the geometry and the board size.
+    CBoardGeometry Geometry() const;
     void StartGame();
     // The person's move on a cell, whether clicked or chosen with the
     // keyboard, and the computer's answer.

@@ -42,7 +42,7 @@ void CBoardFrame::OnLButtonDown(UINT, CPoint point) {
         return;
     int column = 0;
     int row = 0;
-    if (!CellAt(point, &column, &row))
+    if (!Geometry().CellAt(point, &column, &row))
         return;
     FollowMouse(column, row);
     PlayCell(column, row);
