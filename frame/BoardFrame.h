@@ -38,7 +38,14 @@ private:
     void SetGeometry(int screenHeight);
     // The placement of the board's cells for the geometry and the board size.
     CBoardGeometry Geometry() const;
+    // The start of the first game, as a new game starts but drawing nothing.
     void StartGame();
+    // An empty board with the starting side to move, the cursor in the
+    // centre.
+    void ResetGame();
+    // The game takes moves; the computer makes the first when its side
+    // starts.
+    void ActivateGame();
     // The person's move on a cell, whether clicked or chosen with the
     // keyboard, and the computer's answer.
     void PlayCell(int column, int row);
@@ -52,6 +59,8 @@ private:
     int ShowMoveResult(int result, int x, int y);
     void AnnounceWinner(int side);
     void AnnounceDraw();
+    // Shows the text of a winning side or MOVE_DRAW and ends the game.
+    void AnnounceOutcome(int outcome);
 
     // A new game has the cursor in the centre and no answer to tell of.
     void ResetCursorAndAnswer();

@@ -15,23 +15,27 @@ constexpr int g_nMoveRefused = -1;
 
 void CBoardFrame::StartGame() {
     // The window is not shown yet: its first paint draws the board.
-    m_board.Reset(m_nComputerSide, m_nStartSide, m_nBoardSize, m_nBoardSize);
-    ResetCursorAndAnswer();
-    m_bGameActive = 1;
-    if (m_board.GetToMove() == m_nComputerSide)
-        PlayComputerMove();
-    UpdateBoardDescription();
+    ResetGame();
+    ActivateGame();
 }
 
 void CBoardFrame::OnGameNew() {
-    m_board.Reset(m_nComputerSide, m_nStartSide, m_nBoardSize, m_nBoardSize);
-    ResetCursorAndAnswer();
+    ResetGame();
     CClientDC dc(this);
     DrawBoard(&dc);
-    m_bGameActive = 1;
     // Assistive technology hears of the cells anew, then of the cursor's.
     NotifyWinEvent(EVENT_OBJECT_REORDER, OBJID_CLIENT, CHILDID_SELF);
     NotifyCursorFocus();
+    ActivateGame();
+}
+
+void CBoardFrame::ResetGame() {
+    m_board.Reset(m_nComputerSide, m_nStartSide, m_nBoardSize, m_nBoardSize);
+    ResetCursorAndAnswer();
+}
+
+void CBoardFrame::ActivateGame() {
+    m_bGameActive = 1;
     if (m_board.GetToMove() == m_nComputerSide)
         PlayComputerMove();
     UpdateBoardDescription();
@@ -92,15 +96,17 @@ int CBoardFrame::ShowMoveResult(int result, int x, int y) {
     return g_nGameGoesOn;
 }
 
-// The board's description tells the outcome while the box is open.
 void CBoardFrame::AnnounceWinner(int side) {
-    UpdateBoardDescription();
-    AfxMessageBox(OutcomeText(side), MB_OK, 0);
-    m_bGameActive = 0;
+    AnnounceOutcome(side);
 }
 
 void CBoardFrame::AnnounceDraw() {
+    AnnounceOutcome(MOVE_DRAW);
+}
+
+// The board's description tells the outcome while the box is open.
+void CBoardFrame::AnnounceOutcome(int outcome) {
     UpdateBoardDescription();
-    AfxMessageBox(OutcomeText(MOVE_DRAW), MB_OK, 0);
+    AfxMessageBox(OutcomeText(outcome), MB_OK, 0);
     m_bGameActive = 0;
 }
