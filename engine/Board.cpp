@@ -148,7 +148,7 @@ int CBoard::GetToMove() const {
 }
 
 int CBoard::GetOpponent() const {
-    return m_nToMove == SIDE_X ? SIDE_O : SIDE_X;
+    return OtherSide(m_nToMove);
 }
 
 int CBoard::CheckResult(int side) const {

@@ -1,6 +1,7 @@
 #include "frame/BoardFrame.h"
 
 #include "frame/OutcomeTexts.h"
+#include "frame/SideText.h"
 #include "toolkit/Codes.h"
 
 #include <string>
@@ -13,10 +14,6 @@ constexpr const char* g_pszEmptyCell = "üres";
 constexpr const char* g_pszYourTurn = "Ön következik.";
 constexpr const char* g_pszComputerMoved = "A számítógép lépett: ";
 constexpr const char* g_pszGameOver = "A játszma véget ért: ";
-
-std::string SideName(int side) {
-    return side == SIDE_X ? "X" : "O";
-}
 
 // A cell as a person counts it: rows and columns from 1.
 std::string Place(int x, int y) {
@@ -43,7 +40,7 @@ int CBoardFrame::GetRowCount() const {
 
 CString CBoardFrame::GetCellName(int column, int row) const {
     const int side = m_board.GetCell(column, row);
-    const std::string content = side == SIDE_X || side == SIDE_O ? SideName(side) : g_pszEmptyCell;
+    const std::string content = side == SIDE_X || side == SIDE_O ? SideText(side) : g_pszEmptyCell;
     return content + ", " + Place(column, row);
 }
 
@@ -86,10 +83,10 @@ CString CBoardFrame::DescribeGame() const {
         text += g_pszYourTurn;
     else
         text += std::string(g_pszGameOver) + OutcomeText(outcome) + ".";
-    const int person = m_nComputerSide == SIDE_X ? SIDE_O : SIDE_X;
+    const int person = OtherSide(m_nComputerSide);
     const std::string size = std::to_string(m_nBoardSize);
-    text += " Öt egy sorban nyer. Ön: " + SideName(person) +
-            ", számítógép: " + SideName(m_nComputerSide) + ". Tábla: " + size + " × " + size +
+    text += " Öt egy sorban nyer. Ön: " + SideText(person) +
+            ", számítógép: " + SideText(m_nComputerSide) + ". Tábla: " + size + " × " + size +
             " mező.";
     return text;
 }

@@ -1,14 +1,12 @@
 #include "frame/BoardFrame.h"
 
 #include "dialogs/SettingsDlg.h"
+#include "frame/SideText.h"
 
 namespace {
 
-// A side as the settings dialog's lists show it, and back: exactly "X" is
-// the X side, any other text the O side.
-const char* SideText(int side) {
-    return side == SIDE_X ? "X" : "O";
-}
+// A side as the settings dialog's lists give it back: exactly "X" is the X
+// side, any other text the O side.
 int SideFromText(const CString& text) {
     return text == "X" ? SIDE_X : SIDE_O;
 }
