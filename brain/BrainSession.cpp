@@ -1,13 +1,12 @@
 #include "brain/BrainSession.h"
 
+#include "engine/BoardSize.h"
+
 #include <new>
 #include <string>
 #include <utility>
 
 namespace {
-
-constexpr int MIN_SIZE = 5;
-constexpr int MAX_SIZE = 25;
 
 // Fields of a BOARD line: the brain's own stone, the opponent's, and a stone of a winning line
 // in a continuous game, which is taken as the opponent's.
@@ -38,10 +37,10 @@ std::string CellText(int x, int y) {
     return std::to_string(x) + "," + std::to_string(y);
 }
 
-std::string_view LineProblem(int problem) {
+std::string LineProblem(int problem) {
     switch (problem) {
     case LINE_TOO_LONG:
-        return "line longer than 4096 bytes";
+        return "line longer than " + std::to_string(CLineReader::MAX_LINE_LENGTH) + " bytes";
     case LINE_HAS_NUL:
         return "line holds a NUL byte";
     default:
@@ -50,7 +49,7 @@ std::string_view LineProblem(int problem) {
 }
 
 bool IsSupportedSize(int size) {
-    return size >= MIN_SIZE && size <= MAX_SIZE;
+    return size >= g_nMinBoardSize && size <= g_nMaxBoardSize;
 }
 
 } // namespace
@@ -60,7 +59,7 @@ bool CBrainSession::HandleLine(const CInputLine& line, std::ostream& out) {
         return false;
     try {
         if (line.nProblem != LINE_OK && m_bReadingBoard)
-            NoteBoardProblem(std::string(LineProblem(line.nProblem)));
+            NoteBoardProblem(LineProblem(line.nProblem));
         else if (line.nProblem != LINE_OK)
             AnswerError(out, LineProblem(line.nProblem));
         else if (m_bReadingBoard)
@@ -268,7 +267,9 @@ void CBrainSession::FinishBoard(std::ostream& out) {
 void CBrainSession::StartBoard(int width, int height, std::ostream& out) {
     if (!IsSupportedSize(width) || !IsSupportedSize(height)) {
         AnswerError(out, "the board " + std::to_string(width) + "x" + std::to_string(height) +
-                             " is not supported: each side must be 5 to 25");
+                             " is not supported: each side must be " +
+                             std::to_string(g_nMinBoardSize) + " to " +
+                             std::to_string(g_nMaxBoardSize));
         return;
     }
     CGameRecord record;

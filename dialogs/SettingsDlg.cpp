@@ -1,12 +1,8 @@
 #include "dialogs/SettingsDlg.h"
 
+#include "engine/BoardSize.h"
 #include "res/ResourceIds.h"
 #include "toolkit/DataExchange.h"
-
-namespace {
-constexpr int g_nMinBoardSize = 5;
-constexpr int g_nMaxBoardSize = 25;
-} // namespace
 
 BEGIN_MESSAGE_MAP(CSettingsDlg, CDialog)
 END_MESSAGE_MAP()
