@@ -4,7 +4,8 @@
 # commands, the window is called Vornu and carries the window class the
 # entry names, and a message box (the settings dialog's answer to a board
 # size of 3) is captioned Vornu although the command is called vornu.
-# "Kilép" then ends the game with code 0.
+# "Kilép" then ends the game with code 0. The game runs in the caller's
+# locale, which the test leaves unset.
 #
 #   installed_game.sh INSTALLED BINDIR DESKTOP-ENTRY
 #

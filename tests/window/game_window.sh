@@ -56,13 +56,14 @@ fail() {
     exit 1
 }
 
-# Starts the game ("$@": program and arguments) on the private display, its output in $work.
+# Starts the game ("$@": program and arguments) on the private display, its output in $work,
+# in the caller's locale.
 # The private display has no D-Bus session bus, and the game is told so: otherwise libdbus
 # tries to autolaunch one for the display, which either leaves a bus daemon running after the
 # test or, without dbus-launch, leaks the buffer of the failed attempt (LeakSanitizer sees it
 # in any Qt program).
 game_start() {
-    env QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@" \
+    env "${GAME_LOCALE[@]}" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@" \
         >"$work/game.out" 2>"$work/game.err" &
     GAME_PID=$!
 }

@@ -71,9 +71,9 @@ done
 "$launcher" --launch-immediately >"$work/launcher.out" 2>"$work/launcher.err" &
 LAUNCHER_PID=$!
 
-# The reader starts the game once it listens, and checks that "Kilép" ends it with code 0.
+# The reader starts the game, in the caller's locale, once it listens, and checks that "Kilép" ends it with code 0.
 timeout 60 "$python" "$here/screen_reader.py" "$work/game.err" \
-    env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$game" \
+    env "${GAME_LOCALE[@]}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$game" \
     2>"$work/reader.err" ||
     fail "the screen reader's game did not go as it should"
 echo "screen reader: passed"

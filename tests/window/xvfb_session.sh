@@ -8,6 +8,19 @@
 XVFB_PID=""
 source "$(dirname "${BASH_SOURCE[0]}")/../support/standard_screen.sh"
 
+# The tools read and write text through the locale: xdotool type turns the script's UTF-8
+# into keys as the locale decodes it (under C it stops at the first byte beyond ASCII and
+# types nothing more), and its name search, grep and awk read the windows' titles and
+# texts the same way. They get a UTF-8 locale whatever the caller's is (C.UTF-8 is built
+# into glibc); the game keeps the caller's, which GAME_LOCALE gives back to it:
+# env "${GAME_LOCALE[@]}" GAME.
+if [ -n "${LC_ALL+set}" ]; then
+    GAME_LOCALE=("LC_ALL=$LC_ALL")
+else
+    GAME_LOCALE=(-u LC_ALL)
+fi
+export LC_ALL=C.UTF-8
+
 # Starts Xvfb with the standard screen in 24-bit colour on the first display
 # number from 10 up that no other server holds. The server is given the number
 # itself, so that it takes the lock file of that display: servers started and
