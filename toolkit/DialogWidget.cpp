@@ -5,6 +5,8 @@
 #include "toolkit/IconLoader.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,12 +14,14 @@
 
 namespace {
 
-// Lets only the digits 0 to 9 be typed into an edit box; pasting is not
-// filtered. A key's text is refused when any of its characters is neither
-// such a digit nor a control character: digits of other scripts, and
-// characters beyond 16 bits, which arrive as a pair of surrogates, are
-// refused with the rest. Control characters are never inserted as text and
-// belong to the editing keys and shortcuts, which keep working.
+// Lets only the digits 0 to 9 be typed into an edit box, by a key or
+// through an input method; pasting is not filtered. A key's text, or the
+// text an input method commits, is refused whole when any of its characters
+// is neither such a digit nor a control character: digits of other scripts,
+// letters composed with a dead key, and characters beyond 16 bits, which
+// arrive as a pair of surrogates, are refused with the rest. Control
+// characters are never inserted as text and belong to the editing keys and
+// shortcuts, which keep working.
 class CDigitsOnlyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -27,6 +31,16 @@ protected:
         if (event->type() == QEvent::KeyPress &&
             !IsDigitsOrControls(static_cast<QKeyEvent*>(event)->text()))
             return true;
+        if (event->type() == QEvent::InputMethod) {
+            const auto* composed = static_cast<QInputMethodEvent*>(event);
+            if (!IsDigitsOrControls(composed->commitString())) {
+                // The text being composed and its attributes still reach the
+                // box, without the refused commit.
+                QInputMethodEvent withoutCommit(composed->preeditString(), composed->attributes());
+                QCoreApplication::sendEvent(watched, &withoutCommit);
+                return true;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -40,6 +54,29 @@ private:
         return true;
     }
 };
+
+bool IsBlank(QChar character) {
+    return character == u' ' || character == u'\t';
+}
+
+// Blanks and tabs after a number are part of a text the exchange accepts,
+// but in a box a few characters wide they push the number out of view when
+// the cursor stays behind them, as it does after a paste. The cursor then
+// goes back to the end of what precedes them, so that the box shows the
+// number it holds.
+void KeepNumberInView(QLineEdit* edit) {
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    for (int at = cursor; at < text.size(); ++at) {
+        if (!IsBlank(text[at]))
+            return;
+    }
+    int end = cursor;
+    while (end > 0 && IsBlank(text[end - 1]))
+        --end;
+    if (end > 0 && end < cursor)
+        edit->setCursorPosition(end);
+}
 
 // Marks a drop-down list that keeps its items sorted.
 constexpr const char* g_sortedProperty = "toolkitSorted";
@@ -108,8 +145,10 @@ QWidget* CDialogWidget::CreateControl(const DialogControlResource& control) {
     }
     case DialogControlClass::Edit: {
         auto* edit = new QLineEdit(this);
-        if (control.style & ES_NUMBER)
+        if (control.style & ES_NUMBER) {
             edit->installEventFilter(new CDigitsOnlyFilter(edit));
+            connect(edit, &QLineEdit::textEdited, edit, [edit] { KeepNumberInView(edit); });
+        }
         return edit;
     }
     case DialogControlClass::ComboBox: {

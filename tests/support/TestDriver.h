@@ -157,5 +157,16 @@ CString GetDialogCaption(CDialog& dialog);
 // The texts of the dialog's static text controls, in template order.
 std::vector<CString> GetStaticTexts(CDialog& dialog);
 bool IsDialogCentredOverMainWindow(CDialog& dialog);
+// Puts the text on the clipboard, selects the whole box with Ctrl+A and
+// pastes over it with Ctrl+V.
+void PasteText(CDialog& dialog, int nID, const CString& text);
+// What an input method sends the box for one step of composing: the text it
+// commits and the text it goes on composing, either of them empty.
+void SendInputMethodText(CDialog& dialog, int nID, const CString& commit,
+                         const CString& preedit = CString());
+// Gives a control the keyboard focus, as a click on it would.
+void FocusControl(CDialog& dialog, int nID);
+// The control as the screen shows it, in device pixels.
+ClientImage GrabControl(CDialog& dialog, int nID);
 
 } // namespace AfxTest

@@ -6,9 +6,12 @@
 #include "toolkit/WinApp.h"
 #include "toolkit/WindowDecoration.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -263,6 +266,38 @@ void TypeText(CDialog& dialog, int nID, const CString& text) {
             character < 0x80 ? QTest::asciiToKey(static_cast<char>(character)) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, edit, key, typed, Qt::NoModifier);
     }
+}
+
+void PasteText(CDialog& dialog, int nID, const CString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(dialog, nID));
+    if (edit == nullptr)
+        return;
+    edit->setFocus();
+    QGuiApplication::clipboard()->setText(ToQString(text));
+    // A keyboard sends Ctrl and a letter with the letter's control
+    // character as the key's text.
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+}
+
+void SendInputMethodText(CDialog& dialog, int nID, const CString& commit, const CString& preedit) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(dialog, nID));
+    if (edit == nullptr)
+        return;
+    edit->setFocus();
+    QInputMethodEvent event(ToQString(preedit), {});
+    event.setCommitString(ToQString(commit));
+    QCoreApplication::sendEvent(edit, &event);
+}
+
+void FocusControl(CDialog& dialog, int nID) {
+    if (QWidget* control = Control(dialog, nID))
+        control->setFocus(Qt::MouseFocusReason);
+}
+
+ClientImage GrabControl(CDialog& dialog, int nID) {
+    QWidget* control = Control(dialog, nID);
+    return control ? ToClientImage(control->grab().toImage()) : ClientImage{};
 }
 
 std::vector<CString> GetListItems(CDialog& dialog, int nID) {

@@ -1,6 +1,7 @@
 #include "toolkit/DataExchange.h"
 #include "res/ResourceIds.h"
 #include "tests/support/TestDriver.h"
+#include "tests/toolkit/ExchangeDialogTest.h"
 #include "toolkit/Dialog.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using ToolkitTest::DataExchangeDialogTest;
 
 struct ParsedCase {
     const char* text;
@@ -127,54 +130,6 @@ TEST(AfxParseIntTest, ReadsANumberBeyondTheIntRangeAsTheNearestInt) {
         EXPECT_EQ(value, entry.value);
     }
 }
-
-// A dialog on the settings template whose exchanges each test chooses.
-class CExchangeDialog : public CDialog {
-public:
-    CExchangeDialog() : CDialog(IDD_SETTINGS) {}
-
-    std::function<void(CDataExchange*)> exchanges;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override {
-        if (exchanges)
-            exchanges(pDX);
-    }
-};
-
-// Runs a CExchangeDialog; every message box is recorded and answered with OK.
-class DataExchangeDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AfxTest::SetMessageBoxAnswer([this](const AfxTest::MessageBoxInfo& info) {
-            boxes.push_back(info.text.Str());
-            return IDOK;
-        });
-    }
-
-    void TearDown() override {
-        AfxTest::SetMessageBoxAnswer(nullptr);
-        AfxTest::SetDialogDriver(nullptr);
-        AfxTest::ProcessEvents();
-    }
-
-    // Opens the dialog and lets driver work it; the toolkit cancels the
-    // dialog if the driver leaves it open.
-    void Run(const std::function<void(CDialog&)>& driver) {
-        bool opened = false;
-        AfxTest::SetDialogDriver([&](CDialog& open) {
-            opened = true;
-            driver(open);
-        });
-        dialog.DoModal();
-        AfxTest::SetDialogDriver(nullptr);
-        AfxTest::ProcessEvents();
-        EXPECT_TRUE(opened);
-    }
-
-    CExchangeDialog dialog;
-    std::vector<std::string> boxes;
-};
 
 struct ListCase {
     const char* member;

@@ -1,14 +1,17 @@
 // An edit box with the number style takes only the digits 0 to 9 from the
-// keyboard; what is pasted into it is not filtered.
+// keyboard and from an input method; what is pasted into it is not
+// filtered, and the box shows the number it holds.
 
 #include "res/ResourceIds.h"
 #include "tests/support/TestDriver.h"
+#include "tests/toolkit/ExchangeDialogTest.h"
 #include "toolkit/Dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +94,121 @@ TEST_F(NumberBoxTest, PastedTextIsNotFiltered) {
         shown = AfxTest::GetControlText(dialog, IDC_BOARD_SIZE).Str();
     });
     EXPECT_EQ(shown, pasted);
+}
+
+// The settings template with the board size exchanged as the settings
+// dialog exchanges it, into boardSize.
+class NumberBoxExchangeTest : public ToolkitTest::DataExchangeDialogTest {
+protected:
+    void SetUp() override {
+        DataExchangeDialogTest::SetUp();
+        dialog.exchanges = [this](CDataExchange* pDX) {
+            DDX_Text(pDX, IDC_BOARD_SIZE, boardSize);
+            DDV_MinMaxInt(pDX, boardSize, 5, 25);
+        };
+    }
+
+    // How the box looks holding the text, with the focus elsewhere, after
+    // it has shown "15" as it does when the dialog opens.
+    static AfxTest::ClientImage Showing(CDialog& open, const std::string& text) {
+        AfxTest::FocusControl(open, IDOK);
+        AfxTest::SetControlText(open, IDC_BOARD_SIZE, "15");
+        AfxTest::GrabControl(open, IDC_BOARD_SIZE);
+        AfxTest::SetControlText(open, IDC_BOARD_SIZE, text);
+        return AfxTest::GrabControl(open, IDC_BOARD_SIZE);
+    }
+
+    int boardSize = 0;
+};
+
+struct PastedCase {
+    std::string pasted;
+    std::string shownAs; // the text that, set into the box, looks the same
+    int applied;
+};
+
+// Blanks and tabs around a pasted number are accepted. Those after it must
+// not push the number out of the box, a few characters wide: the box looks
+// as it would without them, never empty, while OK applies the number.
+TEST_F(NumberBoxExchangeTest, APastedNumberIsShownAndApplied) {
+    const std::string blanks(30000, ' ');
+    const PastedCase cases[] = {
+        {"\t12\t", "\t12", 12},
+        {"7" + std::string(1000000, ' '), "7", 7}, // the box keeps 32,767 characters
+        {" 12 ", " 12", 12},
+        {"\t \t25\t\t ", "\t \t25", 25},
+        {blanks + "9", blanks + "9", 9},
+        {"20", "20", 20},
+    };
+    for (const PastedCase& entry : cases) {
+        SCOPED_TRACE(::testing::Message() << "pasted \"" << entry.pasted.substr(0, 12) << "\" ("
+                                          << entry.pasted.size() << " characters)");
+        boxes.clear();
+        boardSize = 0;
+        bool lookedAlike = false;
+        bool lookedEmpty = true;
+        const int result = Run([&](CDialog& open) {
+            const AfxTest::ClientImage empty = Showing(open, "");
+            const AfxTest::ClientImage expected = Showing(open, entry.shownAs);
+            Showing(open, "15");
+            AfxTest::PasteText(open, IDC_BOARD_SIZE, entry.pasted);
+            AfxTest::FocusControl(open, IDOK);
+            const AfxTest::ClientImage shown = AfxTest::GrabControl(open, IDC_BOARD_SIZE);
+            lookedAlike = shown.pixels == expected.pixels;
+            lookedEmpty = shown.pixels == empty.pixels;
+            AfxTest::ClickButton(open, IDOK);
+        });
+        EXPECT_TRUE(lookedAlike);
+        EXPECT_FALSE(lookedEmpty);
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(boardSize, entry.applied);
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+struct ComposedCase {
+    std::vector<std::pair<const char*, const char*>> steps; // commit, preedit
+    const char* held;                                       // composed into "1"
+    int applied;                                            // 0: out of range, refused
+};
+
+// Whatever an input method commits passes the same filter as a typed key:
+// a commit holding anything but the digits 0 to 9 is refused whole, and
+// composing goes on after it.
+TEST_F(NumberBoxExchangeTest, InputMethodTextIsFilteredLikeTypedText) {
+    const ComposedCase cases[] = {
+        {{{"", "\u00B4"}, {"\u00E9", ""}}, "1", 0}, // dead acute, e
+        {{{"", "\u00B4"}, {"\u00E9", ""}, {"2", ""}}, "12", 12},
+        {{{"", "\u00B4"}, {"\u00E9", "\u00B4"}, {"3", ""}}, "13", 13},
+        {{{"24", ""}}, "124", 0},
+        {{{"2\u00E9", ""}}, "1", 0},
+        {{{"\uFF12", ""}}, "1", 0}, // full-width two
+        {{{"\u0662", ""}}, "1", 0}, // Arabic-Indic two
+        {{{"5", ""}}, "15", 15},
+    };
+    for (const ComposedCase& entry : cases) {
+        SCOPED_TRACE(::testing::Message() << "composed into \"" << entry.held << "\", ending in \""
+                                          << entry.steps.back().first << '"');
+        boxes.clear();
+        boardSize = 0;
+        std::string held;
+        const int result = Run([&](CDialog& open) {
+            AfxTest::SetControlText(open, IDC_BOARD_SIZE, "1");
+            for (const auto& [commit, preedit] : entry.steps)
+                AfxTest::SendInputMethodText(open, IDC_BOARD_SIZE, commit, preedit);
+            held = AfxTest::GetControlText(open, IDC_BOARD_SIZE).Str();
+            AfxTest::ClickButton(open, IDOK);
+        });
+        EXPECT_EQ(held, entry.held);
+        if (entry.applied == 0) {
+            EXPECT_EQ(result, IDCANCEL); // the dialog stays open until cancelled
+            EXPECT_EQ(boxes, std::vector<std::string>{"Please enter an integer between 5 and 25."});
+        } else {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_EQ(boardSize, entry.applied);
+            EXPECT_TRUE(boxes.empty());
+        }
+    }
 }
 
 } // namespace
