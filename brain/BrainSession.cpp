@@ -2,7 +2,6 @@
 
 #include "engine/BoardSize.h"
 
-#include <new>
 #include <string>
 #include <utility>
 
@@ -57,19 +56,14 @@ bool IsSupportedSize(int size) {
 bool CBrainSession::HandleLine(const CInputLine& line, std::ostream& out) {
     if (m_bEnded)
         return false;
-    try {
-        if (line.nProblem != LINE_OK && m_bReadingBoard)
-            NoteBoardProblem(LineProblem(line.nProblem));
-        else if (line.nProblem != LINE_OK)
-            AnswerError(out, LineProblem(line.nProblem));
-        else if (m_bReadingBoard)
-            HandleBoardLine(line.strText, out);
-        else
-            HandleCommand(SplitCommand(line.strText), out);
-    } catch (const std::bad_alloc&) {
-        m_bReadingBoard = false;
-        AnswerError(out, "out of memory");
-    }
+    if (line.nProblem != LINE_OK && m_bReadingBoard)
+        NoteBoardProblem(LineProblem(line.nProblem));
+    else if (line.nProblem != LINE_OK)
+        AnswerError(out, LineProblem(line.nProblem));
+    else if (m_bReadingBoard)
+        HandleBoardLine(line.strText, out);
+    else
+        HandleCommand(SplitCommand(line.strText), out);
     return !m_bEnded;
 }
 

@@ -17,7 +17,8 @@
 class CBrainSession {
 public:
     // Answers line on out, each answer one line ended by LF. False once END has come: the
-    // brain then reads no more.
+    // brain then reads no more. Memory the session cannot get is thrown as std::bad_alloc, with
+    // the position as it was before the line; pbrain-vornu then ends.
     bool HandleLine(const CInputLine& line, std::ostream& out);
 
 private:

@@ -1,12 +1,18 @@
 #include "tests/brain/BrainProcess.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -15,67 +21,156 @@ extern char** environ;
 
 namespace {
 
-// Both ends of a pipe, closed when the object goes unless handed on.
-class CPipe {
+// A descriptor, closed when the object goes unless handed on.
+class CDescriptor {
 public:
-    CPipe() {
-        if (pipe(m_anEnds) != 0)
-            throw std::runtime_error("pipe failed");
+    CDescriptor() = default;
+    explicit CDescriptor(int descriptor) : m_nDescriptor(descriptor) {
+        if (descriptor < 0)
+            throw std::runtime_error("no descriptor for the brain");
     }
-    ~CPipe() {
-        for (int& end : m_anEnds) {
-            if (end >= 0)
-                close(end);
-        }
+    ~CDescriptor() {
+        if (m_nDescriptor >= 0)
+            close(m_nDescriptor);
     }
-    CPipe(const CPipe&) = delete;
-    CPipe& operator=(const CPipe&) = delete;
-    int ReadEnd() const { return m_anEnds[0]; }
-    int WriteEnd() const { return m_anEnds[1]; }
-    int TakeReadEnd() { return Take(0); }
-    int TakeWriteEnd() { return Take(1); }
+    CDescriptor(CDescriptor&& other) noexcept : m_nDescriptor(other.Take()) {}
+    CDescriptor& operator=(CDescriptor&& other) noexcept {
+        std::swap(m_nDescriptor, other.m_nDescriptor);
+        return *this;
+    }
+    int Get() const { return m_nDescriptor; }
+    int Take() { return std::exchange(m_nDescriptor, -1); }
 
 private:
-    int Take(int which) {
-        const int end = m_anEnds[which];
-        m_anEnds[which] = -1;
-        return end;
-    }
-    int m_anEnds[2] = {-1, -1};
+    int m_nDescriptor = -1;
 };
+
+// The two ends of a pipe, or of a socket pair; both are closed in the brain once it runs.
+struct CEnds {
+    CDescriptor first;
+    CDescriptor second;
+};
+
+CEnds MakePipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    return {CDescriptor(ends[0]), CDescriptor(ends[1])};
+}
+
+CEnds MakeSocketPair() {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw std::runtime_error("socketpair failed");
+    return {CDescriptor(ends[0]), CDescriptor(ends[1])};
+}
+
+void SetNonBlocking(int descriptor) {
+    if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK) != 0)
+        throw std::runtime_error("cannot make the brain's descriptor non-blocking");
+}
+
+// Between fork and exec, where only async-signal-safe calls may be made. A descriptor already
+// in its place keeps it, without its close-on-exec flag.
+void PlaceDescriptor(int descriptor, int place) {
+    if (descriptor < 0)
+        close(place);
+    else if (descriptor == place)
+        fcntl(place, F_SETFD, 0);
+    else
+        dup2(descriptor, place);
+}
+
+[[noreturn]] void ExecuteBrain(int input, int output, int errors, rlim_t addressSpaceLimit) {
+    PlaceDescriptor(input, STDIN_FILENO);
+    PlaceDescriptor(output, STDOUT_FILENO);
+    PlaceDescriptor(errors, STDERR_FILENO);
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigaction(SIGPIPE, &defaultAction, nullptr);
+    if (addressSpaceLimit != 0) {
+        const rlimit limit{addressSpaceLimit, addressSpaceLimit};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    char path[] = VORNU_BRAIN_PATH;
+    char* argv[] = {path, nullptr};
+    execve(path, argv, environ);
+    _exit(127);
+}
+
+// The system calls in which a process sleeps until a descriptor is ready.
+bool IsWaitOnDescriptor(long call) {
+    static constexpr long WAITS[] = {
+        SYS_read,       SYS_write, SYS_ppoll, SYS_pselect6, SYS_epoll_pwait,
+#ifdef SYS_poll
+        SYS_poll,
+#endif
+#ifdef SYS_select
+        SYS_select,
+#endif
+#ifdef SYS_epoll_wait
+        SYS_epoll_wait,
+#endif
+    };
+    return std::find(std::begin(WAITS), std::end(WAITS), call) != std::end(WAITS);
+}
 
 } // namespace
 
-CBrainProcess::CBrainProcess() {
+CBrainProcess::CBrainProcess(const CBrainSetup& setup) {
     // A brain that has ended must show as a failed write here, not as a signal that kills the
     // test.
     std::signal(SIGPIPE, SIG_IGN);
-    CPipe toBrain;
-    CPipe fromBrain;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toBrain.ReadEnd(), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromBrain.WriteEnd(), STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, toBrain.WriteEnd());
-    posix_spawn_file_actions_addclose(&actions, fromBrain.ReadEnd());
-    char path[] = VORNU_BRAIN_PATH;
-    char* argv[] = {path, nullptr};
-    const int error = posix_spawn(&m_pid, path, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
+    CDescriptor brainInput;
+    CDescriptor brainOutput;
+    CDescriptor testInput;
+    CDescriptor testOutput;
+    if (setup.wiring == EBrainWiring::SocketPair) {
+        CEnds ends = MakeSocketPair();
+        brainInput = std::move(ends.first);
+        testInput = CDescriptor(fcntl(ends.second.Get(), F_DUPFD_CLOEXEC, 0));
+        testOutput = std::move(ends.second);
+    } else {
+        CEnds fromBrain = MakePipe();
+        testOutput = std::move(fromBrain.first);
+        brainOutput = std::move(fromBrain.second);
+        if (setup.wiring == EBrainWiring::Pipes) {
+            CEnds toBrain = MakePipe();
+            brainInput = std::move(toBrain.first);
+            testInput = std::move(toBrain.second);
+        } else if (setup.wiring == EBrainWiring::InputDirectory) {
+            brainInput = CDescriptor(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+    }
+    // The socket is the brain's input and its output at once.
+    const int output = brainOutput.Get() >= 0 ? brainOutput.Get() : brainInput.Get();
+    if (setup.bNonBlockingInput)
+        SetNonBlocking(brainInput.Get());
+    if (setup.bNonBlockingOutput)
+        SetNonBlocking(output);
+    CEnds errors = MakePipe();
+
+    m_pid = fork();
+    if (m_pid < 0)
         throw std::runtime_error("cannot start " VORNU_BRAIN_PATH);
-    m_nInput = toBrain.TakeWriteEnd();
-    m_nOutput = fromBrain.TakeReadEnd();
+    if (m_pid == 0)
+        ExecuteBrain(brainInput.Get(), output, errors.second.Get(), setup.addressSpaceLimit);
+    m_nInput = testInput.Take();
+    m_nOutput = testOutput.Take();
+    m_nErrors = errors.first.Take();
 }
 
 CBrainProcess::~CBrainProcess() {
     CloseInput();
-    if (m_nOutput >= 0)
-        close(m_nOutput);
+    CloseOutput();
     if (m_pid > 0) {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
     }
+    const std::string unread = ReadErrors();
+    if (!unread.empty())
+        std::cerr << "pbrain-vornu's standard error:\n" << unread;
+    close(m_nErrors);
 }
 
 bool CBrainProcess::Send(std::string_view bytes) {
@@ -90,21 +185,24 @@ bool CBrainProcess::Send(std::string_view bytes) {
     return true;
 }
 
-// Reads what the brain has written, waiting at most PATIENCE; false when nothing came.
-bool CBrainProcess::FillBuffer() {
-    if (m_bOutputEnded)
+bool CBrainProcess::Fill(int descriptor, std::string& buffer, bool& ended) {
+    if (ended)
         return false;
-    pollfd ready{m_nOutput, POLLIN, 0};
+    pollfd ready{descriptor, POLLIN, 0};
     if (poll(&ready, 1, static_cast<int>(PATIENCE.count())) <= 0)
         return false;
     char chunk[4096];
-    const ssize_t count = read(m_nOutput, chunk, sizeof chunk);
+    const ssize_t count = read(descriptor, chunk, sizeof chunk);
     if (count <= 0) {
-        m_bOutputEnded = true;
+        ended = true;
         return false;
     }
-    m_strBuffered.append(chunk, static_cast<std::size_t>(count));
+    buffer.append(chunk, static_cast<std::size_t>(count));
     return true;
+}
+
+bool CBrainProcess::FillBuffer() {
+    return Fill(m_nOutput, m_strBuffered, m_bOutputEnded);
 }
 
 std::optional<std::string> CBrainProcess::ReadLine() {
@@ -126,10 +224,70 @@ std::string CBrainProcess::ReadRest() {
     return std::exchange(m_strBuffered, {});
 }
 
+std::string CBrainProcess::ReadErrors() {
+    std::string errors;
+    while (Fill(m_nErrors, errors, m_bErrorsEnded)) {
+    }
+    return errors;
+}
+
+bool CBrainProcess::WaitForOutput() {
+    pollfd ready{m_nOutput, POLLIN, 0};
+    return poll(&ready, 1, static_cast<int>(PATIENCE.count())) > 0;
+}
+
+bool CBrainProcess::WaitUntilBlockedWith(bool (CBrainProcess::*condition)() const) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    const std::string path = "/proc/" + std::to_string(m_pid) + "/syscall";
+    while (m_pid > 0 && std::chrono::steady_clock::now() < deadline) {
+        // The number of the call the process sleeps in, or "running".
+        std::ifstream file(path);
+        long call = -1;
+        if (file >> call && IsWaitOnDescriptor(call) && (this->*condition)())
+            return true;
+        siginfo_t ended{};
+        if (waitid(P_PID, static_cast<id_t>(m_pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == m_pid)
+            return false;
+        usleep(1000);
+    }
+    return false;
+}
+
+bool CBrainProcess::IsInputTaken() const {
+    int unread = 0;
+    return ioctl(m_nInput, FIONREAD, &unread) == 0 && unread == 0;
+}
+
+// Full: the brain's next line would not fit in the pipe's room.
+bool CBrainProcess::IsOutputFull() const {
+    int unread = 0;
+    const int capacity = fcntl(m_nOutput, F_GETPIPE_SZ);
+    return ioctl(m_nOutput, FIONREAD, &unread) == 0 && capacity > 0 && unread > capacity - PIPE_BUF;
+}
+
+bool CBrainProcess::WaitUntilInputTaken() {
+    return WaitUntilBlockedWith(&CBrainProcess::IsInputTaken);
+}
+
+bool CBrainProcess::WaitUntilOutputFull() {
+    return WaitUntilBlockedWith(&CBrainProcess::IsOutputFull);
+}
+
 void CBrainProcess::CloseInput() {
     if (m_nInput >= 0)
         close(m_nInput);
     m_nInput = -1;
+}
+
+void CBrainProcess::CloseOutput() {
+    if (m_nOutput >= 0)
+        close(m_nOutput);
+    m_nOutput = -1;
+}
+
+void CBrainProcess::ShutDown(int how) {
+    shutdown(m_nOutput, how);
 }
 
 std::optional<int> CBrainProcess::WaitForExit() {
@@ -139,7 +297,8 @@ std::optional<int> CBrainProcess::WaitForExit() {
         const pid_t done = waitpid(m_pid, &status, WNOHANG);
         if (done == m_pid) {
             m_pid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            m_nSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + m_nSignal;
         }
         if (std::chrono::steady_clock::now() > deadline)
             return std::nullopt;
@@ -148,15 +307,23 @@ std::optional<int> CBrainProcess::WaitForExit() {
     return std::nullopt;
 }
 
-long CBrainProcess::PeakMemoryKiB() const {
+long CBrainProcess::ReadStatusKiB(std::string_view key) const {
     std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
+    std::string word;
+    while (status >> word) {
+        if (word == key) {
             long kib = 0;
             status >> kib;
             return kib;
         }
     }
     return -1;
+}
+
+long CBrainProcess::PeakMemoryKiB() const {
+    return ReadStatusKiB("VmHWM:");
+}
+
+long CBrainProcess::AddressSpaceKiB() const {
+    return ReadStatusKiB("VmSize:");
 }

@@ -9,7 +9,6 @@
 
 #include <ostream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,14 +22,6 @@ struct CSessionCase {
 
 void PrintTo(const CSessionCase& c, std::ostream* pOut) {
     *pOut << c.pName;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 class ScriptedSession : public testing::TestWithParam<CSessionCase> {};

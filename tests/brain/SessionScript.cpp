@@ -1,5 +1,7 @@
 #include "tests/brain/SessionScript.h"
 
+#include <sstream>
+
 std::string Lines(const std::vector<std::string>& lines, std::string_view end) {
     std::string text;
     for (const std::string& line : lines) {
@@ -7,6 +9,14 @@ std::string Lines(const std::vector<std::string>& lines, std::string_view end) {
         text += end;
     }
     return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 std::string BoardCommand(const std::vector<std::string>& rows) {

@@ -12,6 +12,8 @@ inline constexpr const char* ANSWER_ABOUT =
 
 // The lines of text, each ended by end.
 std::string Lines(const std::vector<std::string>& lines, std::string_view end = "\n");
+// The lines of text, without their LFs.
+std::vector<std::string> SplitLines(const std::string& text);
 
 // A BOARD command for a picture of the board, one string per row from the top: 'o' the brain's
 // own stone (field 1), 'x' the opponent's (2), 'w' a stone of a winning line (3), '.' empty.
