@@ -1,6 +1,7 @@
 #include "toolkit/DialogWidget.h"
 
 #include "toolkit/Codes.h"
+#include "toolkit/FixedSizeWindow.h"
 #include "toolkit/IconControl.h"
 #include "toolkit/IconLoader.h"
 
@@ -108,7 +109,8 @@ CDialogWidget::CDialogWidget(const DialogResource& resource, QWidget* owner)
 
     // Decorations the toolkit draws itself lie around the template's area.
     const QMargins decoration = AfxPrepareTopLevel(this, (resource.style & WS_SYSMENU) != 0);
-    setFixedSize(ToPixels(0, 0, resource.cx, resource.cy).size().grownBy(decoration));
+    CFixedSizeWindow::SetSize(this,
+                              ToPixels(0, 0, resource.cx, resource.cy).size().grownBy(decoration));
     const QPoint origin(decoration.left(), decoration.top());
     QLabel* label = nullptr; // the static text just created, waiting for its control
     for (const DialogControlResource& control : resource.controls) {

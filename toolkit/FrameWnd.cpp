@@ -1,5 +1,6 @@
 #include "toolkit/FrameWnd.h"
 
+#include "toolkit/FixedSizeWindow.h"
 #include "toolkit/FrameWidget.h"
 #include "toolkit/Functions.h"
 #include "toolkit/IconLoader.h"
@@ -78,7 +79,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
     if (cs.style & WS_THICKFRAME)
         widget->resize(inner);
     else
-        widget->setFixedSize(inner);
+        CFixedSizeWindow::SetSize(widget, inner);
     if (cs.x != CW_USEDEFAULT && cs.y != CW_USEDEFAULT)
         widget->move(cs.x, cs.y);
 

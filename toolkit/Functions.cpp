@@ -1,5 +1,6 @@
 #include "toolkit/Functions.h"
 
+#include "toolkit/FixedSizeWindow.h"
 #include "toolkit/Resource.h"
 #include "toolkit/WinApp.h"
 #include "toolkit/WindowHost.h"
@@ -47,6 +48,18 @@ QWidget* ActiveOwner() {
     return MainWindowWidget();
 }
 
+// A message box sizes itself as it shows: that size is then its own.
+class CMessageBoxWidget : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CFixedSizeWindow::SetSize(this, size());
+    }
+};
+
 int AnswerOf(QMessageBox::StandardButton button) {
     return button == QMessageBox::Cancel ? IDCANCEL : IDOK;
 }
@@ -69,7 +82,7 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT) {
     CWinApp* app = AfxGetApp();
     const QString caption = QString::fromUtf8(app && app->m_pszAppName ? app->m_pszAppName : "");
     QWidget* owner = ActiveOwner();
-    QMessageBox box(
+    CMessageBoxWidget box(
         BoxIcon(icon), caption, QString::fromUtf8(lpszText ? lpszText : ""),
         buttons == MB_OKCANCEL ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QWindow>
 
@@ -46,6 +47,9 @@ bool CWindowDecoration::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize:
         setGeometry(static_cast<QWidget*>(watched)->rect());
+        break;
+    case QEvent::ContentsRectChange:
+        update();
         break;
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
@@ -93,6 +97,12 @@ QStyle::SubControl CWindowDecoration::CaptionControlAt(QPoint point) const {
 
 void CWindowDecoration::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Where the window is larger than what it holds (CFixedSizeWindow), the
+    // room around its contents is the ground colour.
+    const QRegion ground =
+        QRegion(rect().marginsRemoved(Margins())) - QRegion(window()->contentsRect());
+    for (const QRect& part : ground)
+        painter.fillRect(part, palette().color(QPalette::Base));
     QStyleOptionFrame frame;
     frame.initFrom(this);
     frame.rect = rect();

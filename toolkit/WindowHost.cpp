@@ -1,7 +1,7 @@
 #include "toolkit/WindowHost.h"
 
 #include "toolkit/Codes.h"
-#include "toolkit/FixedSizeGuard.h"
+#include "toolkit/FixedSizeWindow.h"
 #include "toolkit/Functions.h"
 #include "toolkit/GridTableInterface.h"
 #include "toolkit/KeyTranslation.h"
@@ -69,8 +69,9 @@ void CWindowHost::ApplyMenuBarHeight() {
 }
 
 QMargins AfxPrepareTopLevel(QWidget* window, bool closeBox) {
-    CFixedSizeGuard::Attach(window);
-    return CWindowDecoration::Attach(window, closeBox);
+    const QMargins decoration = CWindowDecoration::Attach(window, closeBox);
+    CFixedSizeWindow::Attach(window, decoration);
+    return decoration;
 }
 
 CClientArea::CClientArea(QWidget* parent) : QWidget(parent) {

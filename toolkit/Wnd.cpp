@@ -2,6 +2,7 @@
 
 #include "toolkit/Codes.h"
 #include "toolkit/Dc.h"
+#include "toolkit/FixedSizeWindow.h"
 #include "toolkit/GridTableInterface.h"
 #include "toolkit/WinApp.h"
 #include "toolkit/WindowHost.h"
@@ -94,7 +95,9 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* pPlacement) const {
     if (!m_pHost || !m_pHost->Widget())
         return FALSE;
     const QWidget* widget = m_pHost->Widget();
-    const QSize outer = widget->size() + m_pHost->OuterExtra();
+    // A window of fixed size keeps its own size as its normal one, whatever
+    // the window system made of it in the meantime.
+    const QSize outer = CFixedSizeWindow::Size(widget) + m_pHost->OuterExtra();
     pPlacement->flags = 0;
     pPlacement->showCmd = widget->isVisible() ? SW_SHOWNORMAL : SW_HIDE;
     pPlacement->ptMinPosition = POINT{-1, -1};
@@ -112,8 +115,8 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* pPlacement) {
     const RECT& rect = pPlacement->rcNormalPosition;
     const QSize inner =
         QSize(rect.right - rect.left, rect.bottom - rect.top) - m_pHost->OuterExtra();
-    if (widget->minimumSize() == widget->maximumSize())
-        widget->setFixedSize(inner); // a window without a sizing border keeps a fixed size
+    if (CFixedSizeWindow::IsFixed(widget))
+        CFixedSizeWindow::SetSize(widget, inner); // a window without a sizing border
     else
         widget->resize(inner);
     if (widget->pos() != QPoint(rect.left, rect.top))

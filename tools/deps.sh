@@ -14,10 +14,10 @@ vornu_packages_package=(dpkg-dev file)
 # on through Qt's platform interfaces, whose headers are among Qt's private
 # ones; the screen-reader test reads the real game through AT-SPI on buses of
 # its own; one test runs the game on Qt's Wayland platform under a headless
-# weston of its own.
+# weston of its own, also with stress-ng keeping its processors busy.
 vornu_packages_test=(qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
     dbus-daemon at-spi2-core python3-pyatspi xclip weston qt6-wayland librsvg2-bin desktop-file-utils
-    appstream lintian)
+    appstream lintian stress-ng)
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets; the
 # test command builds every configuration with it too.
 vornu_packages_fuzz=(clang libclang-rt-14-dev)

@@ -116,7 +116,13 @@ enum class WindowState { Normal, Maximized, FullScreen };
 // was told them.
 std::vector<WindowState> RequestWindowState(CWnd& wnd, WindowState state,
                                             int timeoutMilliseconds = 5000);
+// Asks for the state at once, whatever the window is doing, as a person
+// pressing a compositor's keys in quick succession does, and waits until
+// the window is in it and shown; false if it is not within the time.
+bool RequestWindowStateAtOnce(CWnd& wnd, WindowState state, int timeoutMilliseconds = 5000);
 WindowState GetWindowState(CWnd& wnd);
+// The size the window has now on the window system, decorations included.
+CSize GetShownSize(CWnd& wnd);
 // The dialog is the window that takes the input, and is tied to the main
 // window so that the window system keeps it above that.
 bool IsModalAboveMainWindow(CDialog& dialog);

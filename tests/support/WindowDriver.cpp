@@ -1,6 +1,7 @@
 #include "tests/support/TestDriver.h"
 
 #include "toolkit/DialogWidget.h"
+#include "toolkit/FixedSizeWindow.h"
 #include "toolkit/FrameWidget.h"
 #include "toolkit/IconControl.h"
 #include "toolkit/WinApp.h"
@@ -187,7 +188,7 @@ void RepaintClientArea(CWnd& wnd) {
 
 bool IsResizable(CWnd& frame) {
     QWidget* widget = AfxWidgetOf(&frame);
-    return widget && widget->minimumSize() != widget->maximumSize();
+    return widget && !CFixedSizeWindow::IsFixed(widget);
 }
 
 bool HasMinimizeOrMaximizeBox(CWnd& frame) {

@@ -91,6 +91,24 @@ std::vector<WindowState> RequestWindowState(CWnd& wnd, WindowState state, int ti
     return recorder.states;
 }
 
+bool RequestWindowStateAtOnce(CWnd& wnd, WindowState state, int timeoutMilliseconds) {
+    QWidget* widget = AfxWidgetOf(&wnd);
+    if (widget == nullptr || widget->windowHandle() == nullptr)
+        return false;
+    QWindow* window = widget->windowHandle();
+    window->setWindowStates(ToQt(state));
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    auto reached = [&] { return FromQt(widget->windowState()) == state && window->isExposed(); };
+    while (!deadline.hasExpired() && !reached())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return reached();
+}
+
+CSize GetShownSize(CWnd& wnd) {
+    const QWidget* widget = AfxWidgetOf(&wnd);
+    return widget ? CSize(widget->width(), widget->height()) : CSize(0, 0);
+}
+
 WindowState GetWindowState(CWnd& wnd) {
     QWidget* widget = AfxWidgetOf(&wnd);
     return widget ? FromQt(widget->windowState()) : WindowState::Normal;

@@ -2,13 +2,15 @@
 // that wayland_window.sh starts: the window comes up at the size the board
 // gives it, its caption holds no minimize or maximize box, and a request to
 // maximize it or to put it on the full screen, which the compositor answers
-// by telling the window to take the screen's size, leaves the window at its
-// own size and the game as it was.
+// by telling the window to take the screen's size, has the window take that
+// size with the board and the game as they were, however fast the requests
+// come.
 
 #include "frame/BoardFrame.h"
 #include "res/ResourceIds.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/KeyboardDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +109,23 @@ protected:
         AfxTest::RepaintClientArea(Frame());
         AfxTest::ProcessEventsFor(300);
     }
+
+    // Opens the settings dialog, runs drive on it once it is shown, and
+    // closes it with "Mégsem".
+    void WithSettingsDialog(const std::function<void(CDialog&)>& drive) {
+        bool driven = false;
+        AfxTest::SetDialogDriver([&](CDialog& dialog) {
+            driven = true;
+            ASSERT_TRUE(AfxTest::WaitUntilShown(dialog));
+            drive(dialog);
+            AfxTest::ClickButton(dialog, IDCANCEL);
+        });
+        AfxTest::ChooseMenuItem(Frame(), ID_SETTINGS);
+        AfxTest::SetDialogDriver(nullptr);
+        AfxTest::ProcessEvents();
+        ASSERT_TRUE(driven) << "the settings dialog did not open";
+        DrawAndWait();
+    }
 };
 
 // The compositor shows the client area at the size the board gives it,
@@ -125,13 +145,47 @@ TEST_F(WaylandWindowTest, ComesUpAtItsSizeWithNoMinimizeOrMaximizeBox) {
     EXPECT_TRUE(FindOnScreen(screen, client)) << "the compositor does not show the client area";
 }
 
-class WindowStateRequestTest : public WaylandWindowTest,
-                               public ::testing::WithParamInterface<WindowState> {};
+// The states this compositor offers, as the script names them in
+// VORNU_WINDOW_STATES ("maximized,fullscreen" unless it says otherwise).
+std::vector<WindowState> OfferedStates() {
+    const char* names = std::getenv("VORNU_WINDOW_STATES");
+    const std::string list = names ? names : "maximized,fullscreen";
+    std::vector<WindowState> states;
+    if (list.find("fullscreen") != std::string::npos)
+        states.push_back(WindowState::FullScreen);
+    if (list.find("maximized") != std::string::npos)
+        states.push_back(WindowState::Maximized);
+    return states;
+}
 
-// The compositor puts the window in the state, and the window comes back
-// in its normal state at its own size, as the compositor then shows it,
-// with the same board; the game goes on.
-TEST_P(WindowStateRequestTest, LeavesTheWindowAtItsSizeAndTheGameAsItWas) {
+// How many rapid state requests the toggle test makes: VORNU_TOGGLES, or 200.
+int Toggles() {
+    const char* count = std::getenv("VORNU_TOGGLES");
+    return count ? std::atoi(count) : 200;
+}
+
+std::string StateName(WindowState state) {
+    return state == WindowState::Maximized    ? "Maximize"
+           : state == WindowState::FullScreen ? "FullScreen"
+                                              : "Normal";
+}
+
+class WindowStateRequestTest : public WaylandWindowTest,
+                               public ::testing::WithParamInterface<WindowState> {
+protected:
+    void SetUp() override {
+        const std::vector<WindowState> offered = OfferedStates();
+        if (std::find(offered.begin(), offered.end(), GetParam()) == offered.end())
+            GTEST_SKIP() << "the compositor does not offer " << StateName(GetParam());
+        WaylandWindowTest::SetUp();
+    }
+};
+
+// The compositor puts the window in the state: the window takes the size
+// the compositor names, and the board keeps its size and its pixels in it;
+// once the state ends the window has its own size again, and the game goes
+// on.
+TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     PlayAMove();
     const ClientImage before = Screen();
     const CSize size = OuterSize(Frame());
@@ -139,12 +193,23 @@ TEST_P(WindowStateRequestTest, LeavesTheWindowAtItsSizeAndTheGameAsItWas) {
     const std::vector<WindowState> states = AfxTest::RequestWindowState(Frame(), GetParam());
     DrawAndWait();
     EXPECT_TRUE(Contains(states, GetParam())) << "the compositor did not put the window in it";
+    EXPECT_EQ(AfxTest::GetWindowState(Frame()), GetParam());
+    const CSize taken = AfxTest::GetShownSize(Frame());
+    EXPECT_GT(taken.cx, size.cx);
+    EXPECT_GT(taken.cy, size.cy);
+    EXPECT_EQ(OuterSize(Frame()), size) << "the window's own size changed";
+    ASSERT_EQ(Screen().pixels, before.pixels) << BoardPicture(Screen(), kBoard).Text();
+    EXPECT_TRUE(FindOnScreen(AfxTest::GrabCompositorScreen(), before))
+        << "the compositor does not show the client area";
+
+    AfxTest::RequestWindowState(Frame(), WindowState::Normal);
+    DrawAndWait();
     EXPECT_EQ(AfxTest::GetWindowState(Frame()), WindowState::Normal);
-    EXPECT_EQ(OuterSize(Frame()), size);
+    EXPECT_EQ(AfxTest::GetShownSize(Frame()), size);
     const ClientImage after = Screen();
     ASSERT_EQ(after.pixels, before.pixels) << BoardPicture(after, kBoard).Text();
-
-    // On the full screen the compositor shows black around the window.
+    // Out of the full screen the compositor shows the desktop around the
+    // window again.
     const ClientImage screen = AfxTest::GrabCompositorScreen();
     const std::optional<CPoint> at = FindOnScreen(screen, after);
     ASSERT_TRUE(at) << "the compositor does not show the client area";
@@ -159,35 +224,109 @@ TEST_P(WindowStateRequestTest, LeavesTheWindowAtItsSizeAndTheGameAsItWas) {
 INSTANTIATE_TEST_SUITE_P(States, WindowStateRequestTest,
                          ::testing::Values(WindowState::Maximized, WindowState::FullScreen),
                          [](const ::testing::TestParamInfo<WindowState>& info) {
-                             return info.param == WindowState::Maximized ? "Maximize"
-                                                                         : "FullScreen";
+                             return StateName(info.param);
                          });
 
-// A maximized settings dialog comes back at its size, still modal and tied
-// to the main window, and closes as before; the game behind it is kept.
-TEST_F(WaylandWindowTest, DialogStaysModalAboveTheWindowAfterAMaximize) {
+// Toggles the window through the offered states and back to normal, next
+// state at once, with a key or a repaint in between now and then; answers
+// how many of the states the window reached.
+int ToggleStates(CWnd& wnd, int toggles, const std::function<void(int)>& between) {
+    const std::vector<WindowState> offered = OfferedStates();
+    // Each state and out of it again: asked by the program, a state taken
+    // straight from another is one weston answers with a size no window
+    // can take (unset_fullscreen after set_maximized configures a
+    // maximized window of 0 x 0).
+    std::vector<WindowState> cycle;
+    for (const WindowState state : offered) {
+        cycle.push_back(state);
+        cycle.push_back(WindowState::Normal);
+    }
+    int reached = 0;
+    for (int k = 0; k < toggles && !cycle.empty(); ++k) {
+        reached +=
+            AfxTest::RequestWindowStateAtOnce(wnd, cycle[static_cast<size_t>(k) % cycle.size()])
+                ? 1
+                : 0;
+        between(k);
+    }
+    return reached;
+}
+
+// Many requests in quick succession, in every order, with moves of the
+// cursor and repaints in between, never end the connection: afterwards,
+// in the normal state, the window has its own size and the board its
+// pixels, and a dialog put through the same stays modal and keeps its size.
+TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) {
+    const int toggles = Toggles();
+    if (OfferedStates().empty())
+        GTEST_SKIP() << "the compositor offers no state to toggle";
+    PlayAMove();
+    AfxTest::PressKey(AfxTest::Key::Right); // the cursor shows
+    AfxTest::ProcessEvents();
+    const ClientImage before = Screen();
+    const CSize size = OuterSize(Frame());
+
+    const int reached = ToggleStates(Frame(), toggles, [&](int k) {
+        if (k % 3 == 0)
+            AfxTest::PressKey(k % 2 ? AfxTest::Key::Right : AfxTest::Key::Left);
+        else if (k % 3 == 1)
+            AfxTest::RepaintClientArea(Frame());
+    });
+    // Left and Right took turns; after an odd number of them one Right
+    // takes the cursor back where it was.
+    if ((toggles + 2) / 3 % 2 == 1)
+        AfxTest::PressKey(AfxTest::Key::Right);
+    AfxTest::RequestWindowState(Frame(), WindowState::Normal);
+    DrawAndWait();
+    std::printf("toggles of the window: %d asked, %d reached; window %dx%d, own %dx%d\n", toggles,
+                reached, static_cast<int>(AfxTest::GetShownSize(Frame()).cx),
+                static_cast<int>(AfxTest::GetShownSize(Frame()).cy), static_cast<int>(size.cx),
+                static_cast<int>(size.cy));
+    EXPECT_EQ(reached, toggles);
+    EXPECT_EQ(AfxTest::GetWindowState(Frame()), WindowState::Normal);
+    EXPECT_EQ(AfxTest::GetShownSize(Frame()), size);
+    const ClientImage after = Screen();
+    ASSERT_EQ(after.pixels, before.pixels) << BoardPicture(after, kBoard).Text();
+
+    WithSettingsDialog([&](CDialog& dialog) {
+        const CSize dialogSize = OuterSize(dialog);
+        const int dialogReached = ToggleStates(dialog, toggles / 4, [](int) {});
+        AfxTest::RequestWindowState(dialog, WindowState::Normal);
+        AfxTest::ProcessEventsFor(300);
+        std::printf("toggles of the dialog: %d asked, %d reached\n", toggles / 4, dialogReached);
+        EXPECT_EQ(dialogReached, toggles / 4);
+        EXPECT_EQ(AfxTest::GetShownSize(dialog), dialogSize);
+        EXPECT_TRUE(AfxTest::IsModalAboveMainWindow(dialog));
+    });
+    EXPECT_EQ(Screen().pixels, before.pixels);
+    PlayAMove();
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A maximized settings dialog takes the size, stays modal and tied to the
+// main window, comes back at its own size, and closes as before; the game
+// behind it is kept.
+TEST_F(WaylandWindowTest, DialogStaysModalAboveTheWindowWhenMaximized) {
+    const std::vector<WindowState> offered = OfferedStates();
+    if (std::find(offered.begin(), offered.end(), WindowState::Maximized) == offered.end())
+        GTEST_SKIP() << "the compositor does not maximize";
     PlayAMove();
     const ClientImage before = Screen();
-    bool driven = false;
-    AfxTest::SetDialogDriver([&](CDialog& dialog) {
-        AfxTest::SetDialogDriver(nullptr); // not again when it is shown again
-        driven = true;
-        ASSERT_TRUE(AfxTest::WaitUntilShown(dialog));
+    WithSettingsDialog([&](CDialog& dialog) {
         const CSize size = OuterSize(dialog);
         const std::vector<WindowState> states =
             AfxTest::RequestWindowState(dialog, WindowState::Maximized);
         AfxTest::ProcessEventsFor(300);
         EXPECT_TRUE(Contains(states, WindowState::Maximized))
             << "the compositor did not maximize it";
-        EXPECT_EQ(AfxTest::GetWindowState(dialog), WindowState::Normal);
-        EXPECT_EQ(OuterSize(dialog), size);
+        EXPECT_EQ(AfxTest::GetWindowState(dialog), WindowState::Maximized);
+        EXPECT_GT(AfxTest::GetShownSize(dialog).cx, size.cx);
         EXPECT_TRUE(AfxTest::IsModalAboveMainWindow(dialog));
-        AfxTest::ClickButton(dialog, IDCANCEL);
+        AfxTest::RequestWindowState(dialog, WindowState::Normal);
+        AfxTest::ProcessEventsFor(300);
+        EXPECT_EQ(AfxTest::GetShownSize(dialog), size);
+        EXPECT_TRUE(AfxTest::IsModalAboveMainWindow(dialog));
     });
-    AfxTest::ChooseMenuItem(Frame(), ID_SETTINGS);
-    AfxTest::ProcessEvents();
-    ASSERT_TRUE(driven) << "the settings dialog did not open";
-    DrawAndWait();
     EXPECT_EQ(Screen().pixels, before.pixels);
 }
 

@@ -1,7 +1,8 @@
 # Reads a Wayland client's protocol log (WAYLAND_DEBUG=client) and prints a
-# line for every top-level window that was mapped: "toplevel N fixed WxH"
-# when its last minimum and maximum sizes both equal the size of its last
-# window geometry, else "toplevel N min AxB max CxD geometry WxH".
+# line for every top-level window that was mapped: "toplevel N own WxH"
+# when its last minimum size equals the size of its last window geometry and
+# its last maximum size is that too or none (0x0), else "toplevel N min AxB
+# max CxD geometry WxH".
 
 function value(line, field,    args) {
     args = line
@@ -24,8 +25,8 @@ function finish(toplevel,    size) {
         return
     size = geometry[toplevel]
     ++count
-    if (minimum[toplevel] == size && maximum[toplevel] == size)
-        print "toplevel", count, "fixed", size
+    if (minimum[toplevel] == size && (maximum[toplevel] == size || maximum[toplevel] == "0x0"))
+        print "toplevel", count, "own", size
     else
         print "toplevel", count, "min", minimum[toplevel], "max", maximum[toplevel], "geometry", size
     delete geometry[toplevel]

@@ -1,0 +1,46 @@
+#pragma once
+
+// A top-level window of fixed size that still takes every size the window
+// system gives it. Toolkit sources only.
+
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+// A window of fixed size keeps its own size, and what it holds keeps the
+// size it has there, whatever size the window system gives the window.
+// Where the toolkit draws the decorations (Wayland), a compositor that
+// maximizes the window or puts it on the full screen names the size the
+// window must take, and ends the connection of a window that draws at
+// another: the window takes that size, and its contents stay at their own
+// size in the middle of it, the rest in the ground colour, until the state
+// ends and the window is back at its own size. Elsewhere the window system
+// keeps the window at the size it is told, and the window is simply of
+// fixed size.
+class CFixedSizeWindow : public QObject {
+public:
+    // Readies window, whose decorations take margins inside it, before it
+    // first shows.
+    static void Attach(QWidget* window, const QMargins& decoration);
+
+    // Gives window its own size, decorations included.
+    static void SetSize(QWidget* window, QSize size);
+    static bool IsFixed(const QWidget* window);
+    // The window's own size where it is fixed, else its size.
+    static QSize Size(const QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CFixedSizeWindow(QWidget* window, const QMargins& decoration);
+
+    static CFixedSizeWindow* Of(const QWidget* window);
+    void PlaceContents();
+
+    QWidget* m_window;
+    QMargins m_decoration;
+    QSize m_size; // empty until the window is given its own size
+};
