@@ -52,13 +52,6 @@ vornu_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# Configures and builds the fuzz targets with clang into folder $1.
-vornu_build_fuzz() {
-    CC=clang CXX=clang++ cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNU_FUZZ=ON \
-        -DBUILD_TESTING=OFF "${@:2}"
-    cmake --build "$1" -j "$(vornu_jobs)"
-}
-
 # Sets CXXFLAGS and LDFLAGS to Debian's own, hardened as far as they go, for
 # a build of type None; CMake reads them when it configures a new folder.
 vornu_debian_flags() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ and fuzzes one of them, for the given
-# number of seconds or, without one, until interrupted (Ctrl+C):
+# Builds the fuzz targets with clang into build-fuzz/ (the preset fuzz, in a
+# folder of its own) and fuzzes one of them, for the given number of seconds
+# or, without one, until interrupted (Ctrl+C):
 #
 #   bash tools/fuzz.sh board [SECONDS] [LIBFUZZER_OPTIONS...]
 #   bash tools/fuzz.sh exchange 3600 -jobs=8 -workers=8
@@ -23,7 +24,8 @@ if [ $# -ge 1 ] && [[ $1 =~ ^[0-9]+$ ]]; then
 fi
 [ -d "fuzz/corpus/$name" ] || { echo "no fuzz target '$name' (no fuzz/corpus/$name/)" >&2; exit 2; }
 
-vornu_build_fuzz build-fuzz
+cmake --preset fuzz -B build-fuzz
+cmake --build build-fuzz -j "$(vornu_jobs)"
 mkdir -p "build-fuzz/corpus/$name" build-fuzz/artifacts
 export QT_QPA_PLATFORM=offscreen
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

@@ -2,7 +2,8 @@
 # Builds the Debian package of Vornu as a distribution builds its packages:
 # from a new build folder, build/package/, with Debian's hardened compiler
 # flags and build type None, installed under /usr with the command in
-# /usr/games, packed by CPack. Prints the package's path as its last line.
+# /usr/games (the preset package of CMakePresets.json), packed by CPack.
+# Prints the package's path as its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -11,9 +12,8 @@ vornu_install "${vornu_packages_build[@]}" "${vornu_packages_package[@]}"
 readonly build=build/package
 rm -rf "$build"
 vornu_debian_flags
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
-cmake --build "$build" -j "$(vornu_jobs)"
+cmake --preset package
+cmake --build --preset package -j "$(vornu_jobs)"
 cpack --config "$build/CPackConfig.cmake" -B "$PWD/$build/out"
 shopt -s nullglob
 packages=("$PWD/$build"/out/*.deb)

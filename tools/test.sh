@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
 # The project's test command. It builds Vornu and runs every test, with
 # warnings as errors, in each configuration a developer or a packager uses,
-# and builds the Debian package and checks it.
+# and builds the Debian package and checks it. Each configuration is a preset
+# of CMakePresets.json (`cmake --list-presets`), which this command
+# configures with -DCMAKE_COMPILE_WARNING_AS_ERROR=ON, builds and tests.
 #
 #   bash tools/test.sh [STEP...]
 #
 # With no argument every step runs, in this order; with arguments, the steps
 # named:
-#   suite           RelWithDebInfo with the tests and the benchmarks (build/test/)
-#   sanitize        Debug with AddressSanitizer and UndefinedBehaviorSanitizer
-#                   (build/sanitize/)
-#   fuzz            the fuzz targets, built with clang, each replaying its
-#                   corpus and fuzzing for a minute (build/fuzz/)
-#   configurations  g++ and clang++, each in the build types Release,
-#                   MinSizeRel, RelWithDebInfo, Debug and None with Debian's
-#                   hardened flags, tests without benchmarks, each from a new
-#                   folder (build/configurations/)
-#   package         the Debian package from tools/package.sh, its contents,
-#                   its dependencies and lintian
+#   suite           preset suite: RelWithDebInfo with the tests and the
+#                   benchmarks (build/test/)
+#   sanitize        preset sanitize: Debug with AddressSanitizer and
+#                   UndefinedBehaviorSanitizer (build/sanitize/)
+#   fuzz            preset fuzz: the fuzz targets, built with clang, each
+#                   replaying its corpus and fuzzing for a minute (build/fuzz/)
+#   configurations  presets gcc-* and clang-*: g++ and clang++, each in the
+#                   build types Release, MinSizeRel, RelWithDebInfo, Debug and
+#                   None with Debian's hardened flags, tests without
+#                   benchmarks, each from a new folder (build/configurations/)
+#   package         the Debian package from tools/package.sh (preset
+#                   package), its contents, its dependencies and lintian
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -25,8 +28,8 @@ vornu_install "${vornu_packages_build[@]}" "${vornu_packages_test[@]}" "${vornu_
     "${vornu_packages_package[@]}"
 
 readonly all_steps=(suite sanitize fuzz configurations package)
-readonly build_types=(Release MinSizeRel RelWithDebInfo Debug None)
-readonly compilers=(g++ clang++)
+readonly configurations=(gcc-release gcc-minsizerel gcc-relwithdebinfo gcc-debug gcc-none
+    clang-release clang-minsizerel clang-relwithdebinfo clang-debug clang-none)
 
 # Qt wants a private runtime folder; CI has none of its own.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -39,14 +42,12 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # Leaks that system libraries make on their own, each named in the file.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
-# Configures the folder $1 with the further CMake arguments, builds
-# everything in it with warnings as errors, and runs every test.
-run_suite() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" &&
-        cmake --build "$dir" -j "$(vornu_jobs)" &&
-        ctest --test-dir "$dir" --output-on-failure -j "$(vornu_jobs)"
+# Configures the preset $1, builds everything in it with warnings as errors,
+# and runs every test.
+run_preset() {
+    cmake --preset "$1" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON &&
+        cmake --build --preset "$1" -j "$(vornu_jobs)" &&
+        ctest --preset "$1" -j "$(vornu_jobs)"
 }
 
 # The figures the robustness tests measured (fuzz runs and coverage, the
@@ -60,56 +61,52 @@ show_figures() {
     find "$1" -name '*.summary' -exec cat {} +
 }
 
+# Runs the preset $1, built in folder $2, with the figures of its run.
+run_figures_preset() {
+    forget_figures "$2"
+    run_preset "$1"
+    show_figures "$2"
+}
+
 step_suite() {
-    forget_figures build/test
-    run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNU_BENCHMARKS=ON
-    show_figures build/test
+    run_figures_preset suite build/test
 }
 
 step_sanitize() {
-    forget_figures build/sanitize
-    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVORNU_SANITIZE=ON
-    show_figures build/sanitize
+    run_figures_preset sanitize build/sanitize
 }
 
-# The fuzz targets, built with clang into their own folder: each replays its
-# corpus and then fuzzes for a minute, all of them at once.
+# The fuzz targets replay their corpora and then fuzz for a minute, all of
+# them at once.
 step_fuzz() {
-    forget_figures build/fuzz
-    vornu_build_fuzz build/fuzz -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    ctest --test-dir build/fuzz --output-on-failure -j "$(vornu_jobs)"
-    show_figures build/fuzz
+    run_figures_preset fuzz build/fuzz
 }
 
-# One compiler and build type from a new folder; what it printed goes to
-# its log, which is shown when it fails.
+# One configuration from a new folder; what it printed goes to its log, which
+# is shown when it fails.
 run_configuration() {
-    local compiler=$1 type=$2
-    local dir=build/configurations/$compiler-$type
+    local preset=$1
+    local dir=build/configurations/$preset
     rm -rf "$dir"
     mkdir -p "$dir"
     local started=$SECONDS
     if ! (
         unset CXXFLAGS LDFLAGS
-        [ "$type" = None ] && vornu_debian_flags
-        export CXX=$compiler
-        # The soak's figures come from the suite; here it only has to pass.
-        run_suite "$dir" -DCMAKE_BUILD_TYPE="$type" -DVORNU_SOAK_GAMES=300
+        [[ $preset == *-none ]] && vornu_debian_flags
+        run_preset "$preset"
     ) >"$dir.log" 2>&1; then
         tail -n 60 "$dir.log"
-        echo "configurations: $compiler $type failed; the whole log is $dir.log"
+        echo "configurations: $preset failed; the whole log is $dir.log"
         return 1
     fi
-    echo "configurations: $compiler $type passed in $((SECONDS - started)) s:" \
+    echo "configurations: $preset passed in $((SECONDS - started)) s:" \
         "$(grep -E '^[0-9]+% tests passed' "$dir.log")"
 }
 
 step_configurations() {
-    local compiler type
-    for compiler in "${compilers[@]}"; do
-        for type in "${build_types[@]}"; do
-            run_configuration "$compiler" "$type"
-        done
+    local preset
+    for preset in "${configurations[@]}"; do
+        run_configuration "$preset"
     done
 }
 
