@@ -5,6 +5,8 @@
 #include "toolkit/AccessibleGrid.h"
 #include "toolkit/FrameWnd.h"
 
+#include <string>
+
 class CDC;
 
 // The main window: the board, the three settings, the pixel geometry that
@@ -79,11 +81,21 @@ private:
     CString GetCellName(int column, int row) const override;
     CRect GetCellRect(int column, int row) const override;
     void GetFocusCell(int* pColumn, int* pRow) const override;
+    CString GetGridAnnouncement() const override;
     void NotifyCellChanged(int x, int y);
     void NotifyCursorFocus();
     // Tells of a new description once it differs from the one last told.
     void UpdateBoardDescription();
     CString DescribeGame() const;
+    // The news of a turn, read out as one announcement when it is complete,
+    // so that no part of it cuts off another: each move as it is drawn, and
+    // then whose turn it is, or the outcome before its box opens.
+    void TellMove(int x, int y);
+    // outcome: what CheckResult answers; MOVE_PLAYED while the game goes on.
+    void AnnounceNews(int outcome);
+    // A move the board did not take, on a taken cell or after the end.
+    void AnnounceRefusal(int x, int y);
+    void Announce(std::string text);
 
     // Set by the constructor, in its order: the settings, the geometry, then
     // the game's state.
@@ -107,4 +119,7 @@ private:
     int m_nAnswerY = -1;
     // The board's description as assistive technology was last told it.
     CString m_strDescription;
+    // The moves of the turn not read out yet, and the last announcement.
+    std::string m_strNews;
+    CString m_strAnnouncement;
 };

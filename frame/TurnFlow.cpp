@@ -36,8 +36,10 @@ void CBoardFrame::ResetGame() {
 
 void CBoardFrame::ActivateGame() {
     m_bGameActive = 1;
-    if (m_board.GetToMove() == m_nComputerSide)
+    if (m_board.GetToMove() == m_nComputerSide) {
         PlayComputerMove();
+        AnnounceNews(MOVE_PLAYED);
+    }
     UpdateBoardDescription();
 }
 
@@ -53,14 +55,21 @@ void CBoardFrame::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CBoardFrame::PlayCell(int column, int row) {
-    if (!m_bGameActive)
+    if (!m_bGameActive) {
+        AnnounceRefusal(column, row);
         return;
+    }
     const int result = m_board.PlaceMove(column, row);
-    if (ShowMoveResult(result, column, row) == g_nGameGoesOn) {
+    const int shown = ShowMoveResult(result, column, row);
+    if (shown == g_nMoveRefused)
+        AnnounceRefusal(column, row);
+    if (shown == g_nGameGoesOn) {
         m_board.NextTurn();
         if (m_board.GetToMove() == m_nComputerSide)
             PlayComputerMove();
     }
+    if (m_bGameActive && shown != g_nMoveRefused)
+        AnnounceNews(MOVE_PLAYED);
     UpdateBoardDescription();
 }
 
@@ -82,6 +91,7 @@ int CBoardFrame::ShowMoveResult(int result, int x, int y) {
         DrawPiece(&dc, x, y, side);
     } // on screen before any announcement
     NotifyCellChanged(x, y);
+    TellMove(x, y);
     const bool answer = side == m_nComputerSide;
     m_nAnswerX = answer ? x : -1;
     m_nAnswerY = answer ? y : -1;
@@ -104,9 +114,11 @@ void CBoardFrame::AnnounceDraw() {
     AnnounceOutcome(MOVE_DRAW);
 }
 
-// The board's description tells the outcome while the box is open.
+// The board's description tells the outcome while the box is open, and the
+// last moves and the outcome are read out before the box.
 void CBoardFrame::AnnounceOutcome(int outcome) {
     UpdateBoardDescription();
+    AnnounceNews(outcome);
     AfxMessageBox(OutcomeText(outcome), MB_OK, 0);
     m_bGameActive = 0;
 }

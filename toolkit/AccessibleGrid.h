@@ -7,8 +7,9 @@
 // What assistive technology reads of a client area that is drawn as a grid
 // of cells: a table with a name and a description, whose children are its
 // cells, each with a name, and one of which has the keyboard focus while
-// the client area has it. A window hands its grid to CWnd::SetAccessibleGrid;
-// the toolkit asks it anew at every query, and the window tells of changes
+// the client area has it; and the news of its latest change, which a screen
+// reader reads out as soon as the window tells of it. A window hands its grid to
+// CWnd::SetAccessibleGrid; the toolkit asks it anew at every query, and the window tells of changes
 // with CWnd::NotifyWinEvent, naming a cell by AfxGridChildId.
 class CAccessibleGrid {
 public:
@@ -20,6 +21,8 @@ public:
     // In client-area pixels.
     virtual CRect GetCellRect(int column, int row) const = 0;
     virtual void GetFocusCell(int* pColumn, int* pRow) const = 0;
+    // Read out at once when told of with EVENT_OBJECT_LIVEREGIONCHANGED.
+    virtual CString GetGridAnnouncement() const = 0;
 
 protected:
     CAccessibleGrid() = default;

@@ -85,8 +85,9 @@ constexpr DWORD EVENT_OBJECT_REORDER = 0x8004;    // its children changed as a w
 constexpr DWORD EVENT_OBJECT_FOCUS = 0x8005;      // it has the keyboard focus now
 constexpr DWORD EVENT_OBJECT_NAMECHANGE = 0x800C; // its name changed
 constexpr DWORD EVENT_OBJECT_DESCRIPTIONCHANGE = 0x800D;
-constexpr LONG OBJID_CLIENT = -4; // the client area
-constexpr LONG CHILDID_SELF = 0;  // the part itself rather than one of its children
+constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019; // what it has to say is to be read out now
+constexpr LONG OBJID_CLIENT = -4;                        // the client area
+constexpr LONG CHILDID_SELF = 0; // the part itself rather than one of its children
 
 // Message box types and answers.
 constexpr UINT MB_OK = 0x0;

@@ -1,6 +1,7 @@
 #include "toolkit/GridTableInterface.h"
 
 #include "toolkit/AccessibleGrid.h"
+#include "toolkit/Announcement.h"
 #include "toolkit/Codes.h"
 #include "toolkit/GridCellInterface.h"
 #include "toolkit/WindowHost.h"
@@ -95,8 +96,12 @@ void* CGridTableInterface::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
+// A drawn board rather than a table of records: with the role of a table,
+// a screen reader reads a whole row for every step to another row (Orca
+// does so by default), where the person asked for one cell. It keeps the
+// table interface, so that rows, columns and cells are read as before.
 QAccessible::Role CGridTableInterface::role() const {
-    return Grid() ? QAccessible::Table : QAccessible::Client;
+    return Grid() ? QAccessible::Canvas : QAccessible::Client;
 }
 
 QString CGridTableInterface::text(QAccessible::Text t) const {
@@ -159,7 +164,7 @@ QAccessibleInterface* AfxAccessibleFactory(const QString&, QObject* object) {
     // apart by its C++ type.
     if (auto* area = dynamic_cast<CClientArea*>(object))
         return new CGridTableInterface(area);
-    return nullptr;
+    return AfxAnnouncementInterface(object);
 }
 
 namespace {
@@ -193,15 +198,22 @@ QAccessible::Event QtEventFor(DWORD event) {
 
 void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild) {
     const QAccessible::Event type = QtEventFor(event);
+    const bool announcement = event == EVENT_OBJECT_LIVEREGIONCHANGED;
     // Without assistive technology there is nobody to tell, and asking Qt
     // for the interface would only make one.
-    if (area == nullptr || type == QAccessible::InvalidEvent || !QAccessible::isActive())
+    if (area == nullptr || (type == QAccessible::InvalidEvent && !announcement) ||
+        !QAccessible::isActive())
         return;
     if (type == QAccessible::Focus && !area->hasFocus())
         return;
     CGridTableInterface* table = TableOf(area);
     if (table == nullptr)
         return;
+    if (announcement) {
+        if (const CAccessibleGrid* grid = table->Grid())
+            AfxAnnounce(table, FromCString(grid->GetGridAnnouncement()));
+        return;
+    }
     if (type == QAccessible::ObjectReorder) {
         table->RenewCells();
         return;

@@ -59,7 +59,9 @@ TEST_P(TableSizeTest, BoardIsATableOfItsCellsRowByRow) {
     if (n != 15)
         ApplySettings(n);
     const AfxTest::AccessibleClient board = Board();
-    EXPECT_EQ(board.object.role, "table");
+    // A canvas with the table interface: a table's role would have a
+    // screen reader read a whole row at every step to another row.
+    EXPECT_EQ(board.object.role, "canvas");
     EXPECT_EQ(board.object.name, "Játéktábla");
     EXPECT_EQ(board.rows, n);
     EXPECT_EQ(board.columns, n);
@@ -149,28 +151,40 @@ TEST_F(AccessibilityTest, EveryMoveRenamesItsCellAndTheAnswerIsAnnounced) {
         EXPECT_EQ(told[1].kind, AccessibleEvent::NameChanged);
         EXPECT_EQ(told[1].object.name.Str(), CellName("O", answer[0]));
         EXPECT_EQ(told[2].kind, AccessibleEvent::DescriptionChanged);
-        EXPECT_EQ(told[2].object.role, "table");
+        EXPECT_EQ(told[2].object.role, "canvas");
         EXPECT_EQ(told[2].object.description.Str(),
                   "A számítógép lépett: " + Place(answer[0]) + ". Ön következik." + kGame);
+        // Both moves and the turn are read out at once, as one text.
+        const std::vector<AccessibleEvent> read = log.Events(AccessibleEvent::Announcement);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].text.Str(), CellName("X", mine) + ". A számítógép lépett: " +
+                                          CellName("O", answer[0]) + ". Ön következik.");
     }
-    // A refused move tells nothing.
+    // A refused move changes nothing and says so: its cell is taken, or,
+    // once the game is over, how it ended.
     AfxTest::CAccessibleEventLog log;
     Click(Cell{3, 3});
-    EXPECT_TRUE(log.Events().empty());
+    ASSERT_EQ(log.Events().size(), 1u);
+    EXPECT_EQ(log.Events()[0].kind, AccessibleEvent::Announcement);
+    EXPECT_EQ(log.Events()[0].text.Str(), "Foglalt: " + CellName("X", Cell{3, 3}) + ".");
 }
 
 TEST_F(AccessibilityTest, DescriptionTellsTheOutcomeWhileTheBoxIsOpen) {
     AfxTest::CAccessibleEventLog log;
     std::string duringBox;
     size_t toldBeforeBox = 0;
+    std::vector<AccessibleEvent> readBeforeBox;
     m_whileBoxOpen = [&] {
         duringBox = Description();
         toldBeforeBox = log.Events(AccessibleEvent::DescriptionChanged).size();
+        readBeforeBox = log.Events(AccessibleEvent::Announcement);
     };
     std::vector<Cell> rings;
+    Cell last{};
     for (int move = 0; move < 8 && boxes.empty(); ++move) {
         rings = Picture().CellsShowing('O');
-        Click(FrameTest::FarApartCell(Picture()));
+        last = FrameTest::FarApartCell(Picture());
+        Click(last);
     }
     ASSERT_EQ(boxes.size(), 1u);
     ASSERT_EQ(boxes[0].text, "A Kör nyert");
@@ -188,6 +202,18 @@ TEST_F(AccessibilityTest, DescriptionTellsTheOutcomeWhileTheBoxIsOpen) {
     EXPECT_EQ(told.back().object.description.Str(), over);
     EXPECT_EQ(toldBeforeBox, told.size()) << "the outcome was told after the box";
     EXPECT_EQ(Description(), over);
+    // The last two moves and the outcome are read out before the box opens.
+    ASSERT_FALSE(readBeforeBox.empty());
+    EXPECT_EQ(readBeforeBox.back().text.Str(),
+              CellName("X", last) + ". A számítógép lépett: " + CellName("O", fifth[0]) +
+                  ". A játszma véget ért: A Kör nyert.");
+    EXPECT_EQ(log.Events(AccessibleEvent::Announcement).size(), readBeforeBox.size());
+    // A move after the end is refused with the outcome.
+    log.Clear();
+    Press(Key::Space);
+    const std::vector<AccessibleEvent> refused = log.Events(AccessibleEvent::Announcement);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].text.Str(), "A játszma véget ért: A Kör nyert.");
 
     AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
     EXPECT_EQ(Description(), std::string("Ön következik.") + kGame);

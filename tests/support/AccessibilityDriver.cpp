@@ -1,6 +1,7 @@
 #include "tests/support/AccessibilityDriver.h"
 
 #include "toolkit/DialogWidget.h"
+#include "toolkit/QtAnnouncement.h"
 #include "toolkit/WindowHost.h"
 
 #include <QAccessible>
@@ -21,7 +22,7 @@ struct RoleName {
 
 // The names AT-SPI gives the roles the tests meet.
 constexpr RoleName g_roleNames[] = {
-    {QAccessible::Table, "table"},        {QAccessible::Cell, "table cell"},
+    {QAccessible::Canvas, "canvas"},      {QAccessible::Cell, "table cell"},
     {QAccessible::Client, "filler"},      {QAccessible::EditableText, "text"},
     {QAccessible::ComboBox, "combo box"}, {QAccessible::StaticText, "label"},
 };
@@ -70,10 +71,25 @@ AccessibleEvent::Kind KindOf(QAccessible::Event type) {
     return AccessibleEvent::Other;
 }
 
+// An announcement is Qt's own event where Qt has one, and otherwise a
+// notification that is shown, named by the text.
 void RecordEvent(QAccessibleEvent* event) {
-    if (g_pLog)
-        g_pLog->Record(
-            AccessibleEvent{KindOf(event->type()), Describe(event->accessibleInterface())});
+    if (g_pLog == nullptr)
+        return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    AccessibleEvent told{KindOf(event->type()), Describe(iface), CString()};
+#if VORNU_QT_HAS_ACCESSIBLE_ANNOUNCEMENT
+    if (event->type() == QAccessible::Announcement) {
+        told.kind = AccessibleEvent::Announcement;
+        told.text = FromQString(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+    }
+#endif
+    if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
+        iface->role() == QAccessible::Notification) {
+        told.kind = AccessibleEvent::Announcement;
+        told.text = told.object.name;
+    }
+    g_pLog->Record(told);
 }
 
 void SetAccessibilityActive(bool active) {

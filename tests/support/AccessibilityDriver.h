@@ -11,7 +11,7 @@
 // accessibility, for tests: the objects it finds and the events it is told.
 namespace AfxTest {
 
-// One object: its role by the name a screen reader gives it ("table",
+// One object: its role by the name a screen reader gives it ("canvas",
 // "table cell", "text", "combo box", "label", "filler"; "other" for the
 // rest), its name and description, its focus, and a table cell's place.
 struct AccessibleObject {
@@ -42,9 +42,11 @@ AccessibleObject ReadAccessibleControl(CDialog& dialog, int nID);
 std::vector<CString> AccessibleLabelsOf(CDialog& dialog, int nID);
 
 struct AccessibleEvent {
-    enum Kind { Focus, NameChanged, DescriptionChanged, Created, Destroyed, Other };
+    enum Kind { Focus, NameChanged, DescriptionChanged, Created, Destroyed, Announcement, Other };
     Kind kind = Other;
     AccessibleObject object; // as it was when the event was told
+    // An announcement's text, whichever way this Qt makes it.
+    CString text;
 };
 
 // While a log lives, Qt's accessibility is on, as when assistive

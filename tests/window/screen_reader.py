@@ -122,7 +122,7 @@ def find(root, role, name=None):
             continue
         if child.getRoleName() == role and (name is None or child.name == name):
             return child
-        if child.getRoleName() != "table":  # a table's children are its cells
+        if child.getRoleName() != "canvas":  # the board's children are its cells
             below = find(child, role, name)
             if below is not None:
                 return below
@@ -228,7 +228,8 @@ def outcome_box():
 def main():
     start_game()
     app = wait_for(application, 10, "application on the accessibility bus")
-    table = wait_for(lambda: find(application(), "table", "Játéktábla"), 10, "board table")
+    # A canvas with the table interface: rows, columns and cells.
+    table = wait_for(lambda: find(application(), "canvas", "Játéktábla"), 10, "board table")
     iface = table.queryTable()
     frame = table
     path = []
