@@ -13,11 +13,16 @@ vornu_packages_package=(dpkg-dev file)
 # The tests set the offscreen platform's screen and turn Qt's accessibility
 # on through Qt's platform interfaces, whose headers are among Qt's private
 # ones; the screen-reader test reads the real game through AT-SPI on buses of
-# its own; one test runs the game on Qt's Wayland platform under a headless
-# weston of its own, also with stress-ng keeping its processors busy.
+# its own, and another plays through Orca itself, with speech-dispatcher
+# writing what Orca says to a file, metacity managing the windows and the
+# accessibility settings in dconf (espeak-ng is speech-dispatcher's voice
+# where the machine's own settings are used); one test runs the game on Qt's
+# Wayland platform under a headless weston of its own, also with stress-ng
+# keeping its processors busy.
 vornu_packages_test=(qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
     dbus-daemon at-spi2-core python3-pyatspi xclip weston qt6-wayland librsvg2-bin desktop-file-utils
-    appstream lintian stress-ng)
+    appstream lintian stress-ng orca speech-dispatcher espeak-ng metacity libglib2.0-bin
+    dconf-gsettings-backend)
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets; the
 # test command builds every configuration with it too.
 vornu_packages_fuzz=(clang libclang-rt-14-dev)
