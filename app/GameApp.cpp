@@ -16,7 +16,7 @@ CGameApp theApp;
 // program's resources and the name of its desktop entry go to the toolkit
 // with the application object.
 CGameApp::CGameApp() : CWinApp(nullptr, &GameResourceTable()) {
-    m_pszDesktopEntry = kDesktopEntryName;
+    m_pszDesktopEntry = g_pszDesktopEntryName;
 }
 
 BOOL CGameApp::InitInstance() {

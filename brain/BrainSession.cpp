@@ -20,7 +20,7 @@ constexpr int RULE_CONTINUOUS = 2;
 #ifndef VORNU_BRAIN_VERSION
 #error "VORNU_BRAIN_VERSION must name the project's version"
 #endif
-constexpr std::string_view ABOUT =
+constexpr std::string_view g_strAbout =
     "name=\"Vornu\", version=\"" VORNU_BRAIN_VERSION "\", author=\"Vornu developers\", "
     "country=\"Hungary\"";
 
@@ -39,7 +39,7 @@ std::string CellText(int x, int y) {
 std::string LineProblem(int problem) {
     switch (problem) {
     case LINE_TOO_LONG:
-        return "line longer than " + std::to_string(CLineReader::MAX_LINE_LENGTH) + " bytes";
+        return "line longer than " + std::to_string(CLineReader::g_nMaxLineLength) + " bytes";
     case LINE_HAS_NUL:
         return "line holds a NUL byte";
     default:
@@ -68,14 +68,14 @@ bool CBrainSession::HandleLine(const CInputLine& line, std::ostream& out) {
 }
 
 CBrainSession::CHandler CBrainSession::FindHandler(std::string_view name) {
-    static constexpr CCommand COMMANDS[] = {
+    static constexpr CCommand commands[] = {
         {"START", &CBrainSession::OnStart},       {"RECTSTART", &CBrainSession::OnRectStart},
         {"RESTART", &CBrainSession::OnRestart},   {"BEGIN", &CBrainSession::OnBegin},
         {"TURN", &CBrainSession::OnTurn},         {"BOARD", &CBrainSession::OnBoard},
         {"TAKEBACK", &CBrainSession::OnTakeback}, {"INFO", &CBrainSession::OnInfo},
         {"ABOUT", &CBrainSession::OnAbout},       {"END", &CBrainSession::OnEnd},
     };
-    for (const CCommand& command : COMMANDS) {
+    for (const CCommand& command : commands) {
         if (command.name == name)
             return command.handler;
     }
@@ -196,7 +196,7 @@ void CBrainSession::OnInfo(std::string_view argument, std::ostream& out) {
 void CBrainSession::OnAbout(std::string_view argument, std::ostream& out) {
     if (!TakesNothing("ABOUT", argument, out))
         return;
-    Answer(out, ABOUT);
+    Answer(out, g_strAbout);
 }
 
 // Whatever follows END, the manager wants the brain gone.

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::size_t MAX_QUOTED_LENGTH = 40;
+constexpr std::size_t g_nMaxQuotedLength = 40;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -76,9 +76,9 @@ bool ReadNumberList(std::string_view text, int* pValues, std::size_t count) {
 
 std::string QuoteForAnswer(std::string_view text) {
     std::string quoted;
-    for (char c : text.substr(0, MAX_QUOTED_LENGTH))
+    for (char c : text.substr(0, g_nMaxQuotedLength))
         quoted.push_back(c >= ' ' && c <= '~' ? c : '?');
-    if (text.size() > MAX_QUOTED_LENGTH)
+    if (text.size() > g_nMaxQuotedLength)
         quoted += "...";
     return quoted;
 }

@@ -24,7 +24,7 @@ void CGameRecord::Put(int x, int y, int stone) {
 // The board puts a stone for the side to move, so the turn goes to the opponent for each of
 // the opponent's stones and back.
 void CGameRecord::SetUp(CBoard& board) const {
-    board.Reset(BRAIN_SIDE, BRAIN_SIDE, m_nWidth, m_nHeight);
+    board.Reset(g_nBrainSide, g_nBrainSide, m_nWidth, m_nHeight);
     for (int y = 0; y < m_nHeight; ++y) {
         for (int x = 0; x < m_nWidth; ++x) {
             const int stone = At(x, y);

@@ -11,8 +11,8 @@ inline constexpr int STONE_OWN = 1;
 inline constexpr int STONE_OPPONENT = 2;
 
 // The sides the brain's stones and the opponent's take on a CBoard: the brain is the computer.
-inline constexpr int BRAIN_SIDE = SIDE_O;
-inline constexpr int OPPONENT_SIDE = SIDE_X;
+inline constexpr int g_nBrainSide = SIDE_O;
+inline constexpr int g_nOpponentSide = SIDE_X;
 
 // The brain's own record of the position: the board's size and which stone stands on each
 // cell. A CBoard is set up from it whenever the position changes other than by a move.

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int CARRIAGE_RETURN = '\r';
-constexpr int LINE_FEED = '\n';
+constexpr int g_nCarriageReturn = '\r';
+constexpr int g_nLineFeed = '\n';
 
 } // namespace
 
@@ -26,16 +26,16 @@ bool CLineReader::ReadLine(CInputLine& line) {
             break;
         }
         const int byte = Traits::to_int_type(Traits::to_char_type(next));
-        const bool bSecondHalfOfCrLf = m_bAfterCarriageReturn && byte == LINE_FEED;
-        m_bAfterCarriageReturn = byte == CARRIAGE_RETURN;
+        const bool bSecondHalfOfCrLf = m_bAfterCarriageReturn && byte == g_nLineFeed;
+        m_bAfterCarriageReturn = byte == g_nCarriageReturn;
         if (bSecondHalfOfCrLf)
             continue;
         bStarted = true;
-        if (byte == CARRIAGE_RETURN || byte == LINE_FEED)
+        if (byte == g_nCarriageReturn || byte == g_nLineFeed)
             break;
         if (byte == 0)
             bHasNul = true;
-        if (line.strText.size() < MAX_LINE_LENGTH)
+        if (line.strText.size() < g_nMaxLineLength)
             line.strText.push_back(Traits::to_char_type(next));
         else
             bTooLong = true;

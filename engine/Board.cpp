@@ -16,26 +16,26 @@ static_assert(sizeof(int) == 4, "sides, results and scores are signed 32-bit int
 namespace {
 
 // A window of five cells, named by its first cell.
-constexpr int WINDOW_LENGTH = 5;
+constexpr int g_nWindowLength = 5;
 
 // CheckResult looks at the board in strips of up to 64 columns, one bit per cell, that overlap
 // by the four columns a line of five can reach into the next strip.
-constexpr int STRIP_WIDTH = 64;
-constexpr int STRIP_STEP = STRIP_WIDTH - (WINDOW_LENGTH - 1);
+constexpr int g_nStripWidth = 64;
+constexpr int g_nStripStep = g_nStripWidth - (g_nWindowLength - 1);
 
 // Bit i set where pCells[i] equals code, for i from 0 to 7, on a little-endian machine. The
 // bytes equal to code become 0 under the XOR; the zero-byte test sets the top bit of exactly
 // those bytes (adding 0x7F carries into the top bit of every byte that has a low bit set), and
 // the multiplication gathers the eight top bits into the top byte, byte i onto bit 56 + i.
 std::uint64_t MatchEightCells(const unsigned char* pCells, unsigned char code) {
-    constexpr std::uint64_t ONES = 0x0101010101010101;
-    constexpr std::uint64_t LOW_BITS = 0x7F7F7F7F7F7F7F7F;
-    constexpr std::uint64_t GATHER = 0x0102040810204080;
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7F;
+    constexpr std::uint64_t gather = 0x0102040810204080;
     std::uint64_t cells = 0;
     std::memcpy(&cells, pCells, sizeof cells);
-    const std::uint64_t differ = cells ^ (ONES * code);
-    const std::uint64_t zeroTops = ~(((differ & LOW_BITS) + LOW_BITS) | differ | LOW_BITS);
-    return ((zeroTops >> 7) * GATHER) >> 56;
+    const std::uint64_t differ = cells ^ (ones * code);
+    const std::uint64_t zeroTops = ~(((differ & lowBits) + lowBits) | differ | lowBits);
+    return ((zeroTops >> 7) * gather) >> 56;
 }
 
 struct CCellPosition {
@@ -62,26 +62,26 @@ std::size_t CountCells(int width, int height) {
 constexpr int WindowValue(int nComputer, int nPerson) {
     int value = 0;
     if (nComputer == 0)
-        value = nPerson < WINDOW_LENGTH ? g_anDefenceScore[nPerson] : 0;
+        value = nPerson < g_nWindowLength ? g_anDefenceScore[nPerson] : 0;
     if (nPerson == 0)
-        value = nComputer < WINDOW_LENGTH ? g_anAttackScore[nComputer] : 0;
+        value = nComputer < g_nWindowLength ? g_anAttackScore[nComputer] : 0;
     return value;
 }
 
-// A window's two counts as one index: nComputer + COUNT_BASE * nPerson, each count 0 to 5.
-constexpr int COUNT_BASE = WINDOW_LENGTH + 1;
+// A window's two counts as one index: nComputer + g_nCountBase * nPerson, each count 0 to 5.
+constexpr int g_nCountBase = g_nWindowLength + 1;
 
 // WindowValue for every pair of counts, looked up by that index. A window's value then costs
 // one read instead of tests that a mixed position would make unpredictable.
 struct CWindowValues {
-    int anValue[COUNT_BASE * COUNT_BASE];
+    int anValue[g_nCountBase * g_nCountBase];
 };
 
 constexpr CWindowValues MakeWindowValues() {
     CWindowValues values{};
-    for (int nPerson = 0; nPerson < COUNT_BASE; ++nPerson) {
-        for (int nComputer = 0; nComputer < COUNT_BASE; ++nComputer)
-            values.anValue[nComputer + COUNT_BASE * nPerson] = WindowValue(nComputer, nPerson);
+    for (int nPerson = 0; nPerson < g_nCountBase; ++nPerson) {
+        for (int nComputer = 0; nComputer < g_nCountBase; ++nComputer)
+            values.anValue[nComputer + g_nCountBase * nPerson] = WindowValue(nComputer, nPerson);
     }
     return values;
 }
@@ -90,8 +90,8 @@ constexpr CWindowValues g_windowValues = MakeWindowValues();
 
 static_assert(g_windowValues.anValue[0] == 0);
 static_assert(g_windowValues.anValue[4] == 6000);
-static_assert(g_windowValues.anValue[4 * COUNT_BASE] == 5999);
-static_assert(g_windowValues.anValue[1 + COUNT_BASE] == 0);
+static_assert(g_windowValues.anValue[4 * g_nCountBase] == 5999);
+static_assert(g_windowValues.anValue[1 + g_nCountBase] == 0);
 
 } // namespace
 
@@ -162,10 +162,10 @@ int CBoard::CheckResult(int side) const {
     // lines are looked at, so they are looked at a strip of columns at a time, one bit per
     // cell. A line starting in the last four columns of a strip lies wholly in the next one.
     const auto code = static_cast<unsigned char>(side);
-    for (int left = 0; left < m_nWidth; left += STRIP_STEP) {
-        if (HasLineInStrip(left, std::min(STRIP_WIDTH, m_nWidth - left), code))
+    for (int left = 0; left < m_nWidth; left += g_nStripStep) {
+        if (HasLineInStrip(left, std::min(g_nStripWidth, m_nWidth - left), code))
             return side;
-        if (left >= m_nWidth - STRIP_WIDTH)
+        if (left >= m_nWidth - g_nStripWidth)
             break;
     }
     return MOVE_PLAYED;
@@ -271,15 +271,15 @@ std::uint64_t CBoard::RowMask(int left, int columns, int y, unsigned char code) 
 // masks. Bits beyond the strip are 0, so no line runs off its edge.
 bool CBoard::HasLineInStrip(int left, int columns, unsigned char code) const {
     // The masks of the last five rows, anRows[4] the newest.
-    std::uint64_t anRows[WINDOW_LENGTH] = {};
+    std::uint64_t anRows[g_nWindowLength] = {};
     for (int y = 0; y < m_nHeight; ++y) {
-        for (int k = 0; k + 1 < WINDOW_LENGTH; ++k)
+        for (int k = 0; k + 1 < g_nWindowLength; ++k)
             anRows[k] = anRows[k + 1];
         const std::uint64_t row = RowMask(left, columns, y, code);
         anRows[4] = row;
         if ((row & row >> 1 & row >> 2 & row >> 3 & row >> 4) != 0)
             return true;
-        if (y < WINDOW_LENGTH - 1)
+        if (y < g_nWindowLength - 1)
             continue;
         const std::uint64_t column = anRows[0] & anRows[1] & anRows[2] & anRows[3] & anRows[4];
         const std::uint64_t falling =
@@ -308,18 +308,18 @@ void CBoard::ScoreColumns() {
 // The diagonals that start in the left column, then those that start further along the top row.
 void CBoard::ScoreDownRightDiagonals() {
     const auto step = static_cast<std::size_t>(m_nWidth) + 1;
-    for (int y = 0; y <= m_nHeight - WINDOW_LENGTH; ++y)
+    for (int y = 0; y <= m_nHeight - g_nWindowLength; ++y)
         ScoreLine(CellIndex(0, y), step, std::min(m_nWidth, m_nHeight - y));
-    for (int x = 1; x <= m_nWidth - WINDOW_LENGTH; ++x)
+    for (int x = 1; x <= m_nWidth - g_nWindowLength; ++x)
         ScoreLine(CellIndex(x, 0), step, std::min(m_nWidth - x, m_nHeight));
 }
 
 // The diagonals that start in the top row, then those that start further down the right column.
 void CBoard::ScoreDownLeftDiagonals() {
     const auto step = static_cast<std::size_t>(m_nWidth) - 1;
-    for (int x = WINDOW_LENGTH - 1; x < m_nWidth; ++x)
+    for (int x = g_nWindowLength - 1; x < m_nWidth; ++x)
         ScoreLine(CellIndex(x, 0), step, std::min(x + 1, m_nHeight));
-    for (int y = 1; y <= m_nHeight - WINDOW_LENGTH; ++y)
+    for (int y = 1; y <= m_nHeight - g_nWindowLength; ++y)
         ScoreLine(CellIndex(m_nWidth - 1, y), step, std::min(m_nWidth, m_nHeight - y));
 }
 
@@ -331,36 +331,36 @@ void CBoard::ScoreDownLeftDiagonals() {
 // earlier values leave the sum one by one. Occupied cells take a share too, which
 // MarkOccupiedCells replaces with their -1 once the whole board is scored.
 void CBoard::ScoreLine(std::size_t first, std::size_t step, int length) {
-    if (length < WINDOW_LENGTH)
+    if (length < g_nWindowLength)
         return;
     const int computer = m_nComputer;
     const int person = GetOpponent();
     const auto count = [computer, person](int code) {
-        return (code == computer ? 1 : 0) + (code == person ? COUNT_BASE : 0);
+        return (code == computer ? 1 : 0) + (code == person ? g_nCountBase : 0);
     };
     const unsigned char* pCells = m_pCells + first;
     int* pScores = m_pScores + first;
     const auto last = static_cast<std::size_t>(length);
 
     int counts = 0;
-    for (std::size_t i = 0; i + 1 < WINDOW_LENGTH; ++i)
+    for (std::size_t i = 0; i + 1 < g_nWindowLength; ++i)
         counts += count(pCells[i * step]);
     // The values of the last five windows, the oldest at slot.
-    int anValues[WINDOW_LENGTH] = {};
+    int anValues[g_nWindowLength] = {};
     std::size_t slot = 0;
     int share = 0;
-    for (std::size_t i = 0; i + WINDOW_LENGTH <= last; ++i) {
-        counts += count(pCells[(i + WINDOW_LENGTH - 1) * step]);
+    for (std::size_t i = 0; i + g_nWindowLength <= last; ++i) {
+        counts += count(pCells[(i + g_nWindowLength - 1) * step]);
         const int value = g_windowValues.anValue[counts];
         counts -= count(pCells[i * step]);
         share += value - anValues[slot];
         anValues[slot] = value;
-        slot = slot + 1 == WINDOW_LENGTH ? 0 : slot + 1;
+        slot = slot + 1 == g_nWindowLength ? 0 : slot + 1;
         pScores[i * step] += share;
     }
-    for (std::size_t i = last - (WINDOW_LENGTH - 1); i < last; ++i) {
+    for (std::size_t i = last - (g_nWindowLength - 1); i < last; ++i) {
         share -= anValues[slot];
-        slot = slot + 1 == WINDOW_LENGTH ? 0 : slot + 1;
+        slot = slot + 1 == g_nWindowLength ? 0 : slot + 1;
         pScores[i * step] += share;
     }
 }

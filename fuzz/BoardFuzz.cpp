@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr std::size_t kHeapLimit = std::size_t{1} << 16;
-constexpr int kMaxSteps = 64;
+constexpr std::size_t g_nHeapLimit = std::size_t{1} << 16;
+constexpr int g_nMaxSteps = 64;
 
 enum EStep : int {
     STEP_RESET,
@@ -42,21 +42,20 @@ void Expect(const char* what, long long engine, long long model) {
 }
 
 int SideCode(FuzzedDataProvider& input) {
-    static constexpr int kSides[] = {SIDE_X, SIDE_O, SIDE_NONE, 3,   4,       -1,
-                                     255,    256,    257,       511, INT_MIN, INT_MAX};
-    return input.ConsumeBool() ? input.PickValueInArray(kSides) : input.ConsumeIntegral<int>();
+    static constexpr int sides[] = {SIDE_X, SIDE_O, SIDE_NONE, 3,   4,       -1,
+                                    255,    256,    257,       511, INT_MIN, INT_MAX};
+    return input.ConsumeBool() ? input.PickValueInArray(sides) : input.ConsumeIntegral<int>();
 }
 
 int Size(FuzzedDataProvider& input) {
-    static constexpr int kSizes[] = {0,  -1, 1,     4,     5,       64,     65,
-                                     68, 69, 46341, 65536, INT_MIN, INT_MAX};
+    static constexpr int sizes[] = {0, -1, 1, 4, 5, 64, 65, 68, 69, 46341, 65536, INT_MIN, INT_MAX};
     switch (input.ConsumeIntegralInRange(0, 3)) {
     case 0:
         return input.ConsumeIntegralInRange(-2, 30);
     case 1:
         return input.ConsumeIntegralInRange(0, 200);
     case 2:
-        return input.PickValueInArray(kSizes);
+        return input.PickValueInArray(sizes);
     default:
         return input.ConsumeIntegral<int>();
     }
@@ -109,9 +108,9 @@ void ComputerMove(CBoard& board, CBoardModel& model, FuzzedDataProvider& input) 
     const int draw = std::rand();
     std::srand(seed);
 
-    constexpr int kUntouched = INT_MIN + 7;
-    int x = kUntouched;
-    int y = kUntouched;
+    constexpr int untouched = INT_MIN + 7;
+    int x = untouched;
+    int y = untouched;
     if (model.IsFull() == 0 && !model.CandidatesFit()) {
         bool thrown = false;
         try {
@@ -121,15 +120,15 @@ void ComputerMove(CBoard& board, CBoardModel& model, FuzzedDataProvider& input) 
         }
         Expect("ComputerMove without room for its candidates throws", thrown, true);
         model.ScoreBoard(); // the scores are written before the list is asked for
-        Expect("column untouched after the throw", x, kUntouched);
+        Expect("column untouched after the throw", x, untouched);
         return;
     }
     const int result = board.ComputerMove(&x, &y);
     const auto expected = model.ComputerMove(draw);
     if (!expected) {
         Expect("ComputerMove on a board without an empty cell", result, MOVE_REFUSED);
-        Expect("column untouched", x, kUntouched);
-        Expect("row untouched", y, kUntouched);
+        Expect("column untouched", x, untouched);
+        Expect("row untouched", y, untouched);
         return;
     }
     Expect("chosen column", x, expected->nX);
@@ -174,11 +173,11 @@ void Step(CBoard& board, CBoardModel& model, FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    const CAllocationFailure heap = CAllocationFailure::RequestsAbove(kHeapLimit);
+    const CAllocationFailure heap = CAllocationFailure::RequestsAbove(g_nHeapLimit);
     CBoard board;
-    CBoardModel model(kHeapLimit);
+    CBoardModel model(g_nHeapLimit);
     ExpectSameBoard(board, model);
-    for (int step = 0; step < kMaxSteps && input.remaining_bytes() > 0; ++step) {
+    for (int step = 0; step < g_nMaxSteps && input.remaining_bytes() > 0; ++step) {
         Step(board, model, input);
         ExpectSameBoard(board, model);
     }

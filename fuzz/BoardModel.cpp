@@ -11,7 +11,7 @@ int CellCode(int side) {
     return side & 0xFF;
 }
 
-constexpr int kLine = 5;
+constexpr int g_nLine = 5;
 
 } // namespace
 
@@ -89,8 +89,8 @@ void CBoardModel::ScoreBoard() {
     for (int y = 0; y < m_nHeight; ++y) {
         for (int x = 0; x < m_nWidth; ++x) {
             for (const auto& direction : directions) {
-                const int lastX = x + (kLine - 1) * direction[0];
-                const int lastY = y + (kLine - 1) * direction[1];
+                const int lastX = x + (g_nLine - 1) * direction[0];
+                const int lastY = y + (g_nLine - 1) * direction[1];
                 if (IsOnBoard(lastX, lastY))
                     AddWindow(x, y, direction[0], direction[1]);
             }
@@ -104,7 +104,7 @@ void CBoardModel::ScoreBoard() {
 
 void CBoardModel::AddWindow(int x, int y, int dx, int dy) {
     const int value = WindowValue(x, y, dx, dy);
-    for (int k = 0; k < kLine; ++k)
+    for (int k = 0; k < g_nLine; ++k)
         m_scores[Index(x + k * dx, y + k * dy)] += value;
 }
 
@@ -113,15 +113,15 @@ void CBoardModel::AddWindow(int x, int y, int dx, int dy) {
 int CBoardModel::WindowValue(int x, int y, int dx, int dy) const {
     int computer = 0;
     int person = 0;
-    for (int k = 0; k < kLine; ++k) {
+    for (int k = 0; k < g_nLine; ++k) {
         const int cell = GetCell(x + k * dx, y + k * dy);
         computer += cell == m_nComputer ? 1 : 0;
         person += cell == GetOpponent() ? 1 : 0;
     }
     if (person == 0)
-        return computer < kLine ? g_anAttackScore[computer] : 0;
+        return computer < g_nLine ? g_anAttackScore[computer] : 0;
     if (computer == 0)
-        return person < kLine ? g_anDefenceScore[person] : 0;
+        return person < g_nLine ? g_anDefenceScore[person] : 0;
     return 0;
 }
 
@@ -152,7 +152,7 @@ bool CBoardModel::HasFive(int side) const {
 }
 
 bool CBoardModel::IsFiveFrom(int x, int y, int dx, int dy, int code) const {
-    for (int k = 0; k < kLine; ++k) {
+    for (int k = 0; k < g_nLine; ++k) {
         if (GetCell(x + k * dx, y + k * dy) != code)
             return false;
     }

@@ -77,7 +77,7 @@ void CBrainModel::Check(const CInputLine& line, std::string_view answers, bool b
     if (bGoesOn == bEnds)
         Fault(bGoesOn ? "the brain went on after END" : "the brain stopped before END",
               line.strText);
-    m_pending = EPending::NOTHING;
+    m_pending = EPending::Nothing;
     const EReply expected = Expect(line);
 
     std::vector<std::string> replies;
@@ -92,7 +92,7 @@ void CBrainModel::Check(const CInputLine& line, std::string_view answers, bool b
         if (!StartsWith(answer, "MESSAGE ") && !StartsWith(answer, "DEBUG "))
             replies.emplace_back(answer);
     }
-    if (expected == EReply::NONE) {
+    if (expected == EReply::None) {
         if (!replies.empty())
             Fault("an answer to a line that calls for none: " + replies[0], line.strText);
         return;
@@ -105,22 +105,22 @@ void CBrainModel::Check(const CInputLine& line, std::string_view answers, bool b
     const bool bError = StartsWith(reply, "ERROR ");
     bool bRight = false;
     switch (expected) {
-    case EReply::OK:
+    case EReply::Ok:
         bRight = reply == "OK";
         break;
-    case EReply::ERROR:
+    case EReply::Error:
         bRight = bError;
         break;
-    case EReply::UNKNOWN:
+    case EReply::Unknown:
         bRight = StartsWith(reply, "UNKNOWN ");
         break;
-    case EReply::MOVE:
+    case EReply::Move:
         bRight = IsMove(reply, x, y);
         break;
-    case EReply::ABOUT:
+    case EReply::About:
         bRight = StartsWith(reply, "name=\"Vornu\", version=\"");
         break;
-    case EReply::NONE:
+    case EReply::None:
         break;
     }
     if (!bRight)
@@ -132,7 +132,7 @@ void CBrainModel::Check(const CInputLine& line, std::string_view answers, bool b
 CBrainModel::EReply CBrainModel::Expect(const CInputLine& line) {
     if (line.nProblem != LINE_OK) {
         m_bBoardFaulty = true;
-        return m_bReadingBoard ? EReply::NONE : EReply::ERROR;
+        return m_bReadingBoard ? EReply::None : EReply::Error;
     }
     const std::string word = FirstWord(line.strText);
     if (m_bReadingBoard)
@@ -144,14 +144,14 @@ CBrainModel::EReply CBrainModel::Expect(const CInputLine& line) {
 
 CBrainModel::EReply CBrainModel::ExpectBoardLine(const std::string& word, std::string_view text) {
     if (word.empty() || word == "END")
-        return EReply::NONE;
+        return EReply::None;
     if (word == "DONE" && text.size() == word.size()) {
         m_bReadingBoard = false;
         const bool bFull = std::count(m_boardCells.begin(), m_boardCells.end(), '.') == 0;
         if (m_bBoardFaulty || bFull)
-            return EReply::ERROR;
-        m_pending = EPending::BOARD_THEN_MOVE;
-        return EReply::MOVE;
+            return EReply::Error;
+        m_pending = EPending::BoardThenMove;
+        return EReply::Move;
     }
     int values[3];
     if (m_bBoardFaulty || !Numbers(text, 3, values))
@@ -163,7 +163,7 @@ CBrainModel::EReply CBrainModel::ExpectBoardLine(const std::string& word, std::s
     else
         m_boardCells[static_cast<std::size_t>(values[1] * m_nWidth + values[0])] =
             values[2] == 1 ? 'b' : 'o';
-    return EReply::NONE;
+    return EReply::None;
 }
 
 CBrainModel::EReply CBrainModel::ExpectCommand(const std::string& word, std::string_view argument) {
@@ -172,65 +172,65 @@ CBrainModel::EReply CBrainModel::ExpectCommand(const std::string& word, std::str
     const bool bFull = std::count(m_cells.begin(), m_cells.end(), '.') == 0;
     int values[2];
     if (word.empty() || word == "INFO" || word == "END")
-        return EReply::NONE;
+        return EReply::None;
     if (word == "START")
-        return Numbers(argument, 1, values) ? ExpectStart(values[0], values[0]) : EReply::ERROR;
+        return Numbers(argument, 1, values) ? ExpectStart(values[0], values[0]) : EReply::Error;
     if (word == "RECTSTART")
-        return Numbers(argument, 2, values) ? ExpectStart(values[0], values[1]) : EReply::ERROR;
+        return Numbers(argument, 2, values) ? ExpectStart(values[0], values[1]) : EReply::Error;
     if (word == "RESTART") {
-        m_pending = EPending::RESTART;
-        return bBare && bStarted ? EReply::OK : EReply::ERROR;
+        m_pending = EPending::Restart;
+        return bBare && bStarted ? EReply::Ok : EReply::Error;
     }
     if (word == "BEGIN") {
-        m_pending = EPending::MOVE;
-        return bBare && bStarted && !bFull ? EReply::MOVE : EReply::ERROR;
+        m_pending = EPending::Move;
+        return bBare && bStarted && !bFull ? EReply::Move : EReply::Error;
     }
     if (word == "TURN")
         return ExpectTurn(argument);
     if (word == "TAKEBACK")
         return ExpectTakeback(argument);
     if (word == "ABOUT")
-        return bBare ? EReply::ABOUT : EReply::ERROR;
+        return bBare ? EReply::About : EReply::Error;
     if (word == "BOARD") {
         if (!bBare)
-            return EReply::ERROR;
+            return EReply::Error;
         m_bReadingBoard = true;
         m_bBoardFaulty = !bStarted;
         m_boardCells.assign(m_cells.size(), '.');
-        return EReply::NONE;
+        return EReply::None;
     }
-    return EReply::UNKNOWN;
+    return EReply::Unknown;
 }
 
 CBrainModel::EReply CBrainModel::ExpectStart(int width, int height) {
     if (width < 5 || width > 25 || height < 5 || height > 25)
-        return EReply::ERROR;
-    m_pending = EPending::START;
+        return EReply::Error;
+    m_pending = EPending::Start;
     m_nPendingX = width;
     m_nPendingY = height;
-    return EReply::OK;
+    return EReply::Ok;
 }
 
 CBrainModel::EReply CBrainModel::ExpectTurn(std::string_view argument) {
     int values[2];
     if (!Numbers(argument, 2, values) || !IsFree(values[0], values[1]) ||
         std::count(m_cells.begin(), m_cells.end(), '.') < 2)
-        return EReply::ERROR;
-    m_pending = EPending::OPPONENT_THEN_MOVE;
+        return EReply::Error;
+    m_pending = EPending::OpponentThenMove;
     m_nPendingX = values[0];
     m_nPendingY = values[1];
-    return EReply::MOVE;
+    return EReply::Move;
 }
 
 CBrainModel::EReply CBrainModel::ExpectTakeback(std::string_view argument) {
     int values[2];
     if (!Numbers(argument, 2, values) || values[0] >= m_nWidth || values[1] >= m_nHeight ||
         IsFree(values[0], values[1]))
-        return EReply::ERROR;
-    m_pending = EPending::TAKEBACK;
+        return EReply::Error;
+    m_pending = EPending::Takeback;
     m_nPendingX = values[0];
     m_nPendingY = values[1];
-    return EReply::OK;
+    return EReply::Ok;
 }
 
 bool CBrainModel::IsFree(int x, int y) const {
@@ -244,25 +244,25 @@ void CBrainModel::Follow(const std::string& reply) {
         return m_cells[static_cast<std::size_t>(y * m_nWidth + x)];
     };
     switch (m_pending) {
-    case EPending::START:
+    case EPending::Start:
         m_nWidth = m_nPendingX;
         m_nHeight = m_nPendingY;
         m_cells.assign(static_cast<std::size_t>(m_nWidth * m_nHeight), '.');
         return;
-    case EPending::RESTART:
+    case EPending::Restart:
         std::fill(m_cells.begin(), m_cells.end(), '.');
         return;
-    case EPending::TAKEBACK:
+    case EPending::Takeback:
         at(m_nPendingX, m_nPendingY) = '.';
         return;
-    case EPending::OPPONENT_THEN_MOVE:
+    case EPending::OpponentThenMove:
         at(m_nPendingX, m_nPendingY) = 'o';
         break;
-    case EPending::BOARD_THEN_MOVE:
+    case EPending::BoardThenMove:
         m_cells = m_boardCells;
         break;
-    case EPending::MOVE:
-    case EPending::NOTHING:
+    case EPending::Move:
+    case EPending::Nothing:
         break;
     }
     int x = 0;

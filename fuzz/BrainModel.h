@@ -18,7 +18,7 @@ public:
 
 private:
     // What a line calls for from the brain.
-    enum class EReply { NONE, OK, ERROR, UNKNOWN, MOVE, ABOUT };
+    enum class EReply { None, Ok, Error, Unknown, Move, About };
 
     EReply Expect(const CInputLine& line);
     EReply ExpectBoardLine(const std::string& word, std::string_view text);
@@ -38,15 +38,15 @@ private:
     std::vector<char> m_boardCells;
     // What the line just checked changes once its reply is known.
     enum class EPending {
-        NOTHING,
-        START,
-        RESTART,
-        OPPONENT_THEN_MOVE,
-        MOVE,
-        BOARD_THEN_MOVE,
-        TAKEBACK
+        Nothing,
+        Start,
+        Restart,
+        OpponentThenMove,
+        Move,
+        BoardThenMove,
+        Takeback
     };
-    EPending m_pending = EPending::NOTHING;
+    EPending m_pending = EPending::Nothing;
     int m_nPendingX = 0;
     int m_nPendingY = 0;
 };

@@ -22,13 +22,13 @@
 
 namespace {
 
-constexpr const char* kParseMessage = "Please enter an integer.";
-constexpr const char* kRangeMessage = "Please enter an integer between 5 and 25.";
-constexpr int kMinSize = 5;
-constexpr int kMaxSize = 25;
-constexpr std::size_t kLongestText = std::size_t{1} << 20;
+constexpr const char* g_pszParseMessage = "Please enter an integer.";
+constexpr const char* g_pszRangeMessage = "Please enter an integer between 5 and 25.";
+constexpr int g_nMinSize = 5;
+constexpr int g_nMaxSize = 25;
+constexpr std::size_t g_nLongestText = std::size_t{1} << 20;
 // What a one-line edit box holds at most, in UTF-16 units.
-constexpr std::size_t kBoxCapacity = 32767;
+constexpr std::size_t g_nBoxCapacity = 32767;
 
 [[noreturn]] void Fail(const char* what, std::string_view text) {
     std::fprintf(stderr, "settings size box: %s (box text of %zu bytes)\n", what, text.size());
@@ -64,7 +64,7 @@ std::optional<CJudgement> Judge(std::string_view text) {
     if (digits.empty() || negative || digits.size() > 2)
         return CJudgement{false, 0};
     const int value = std::stoi(std::string(digits));
-    return CJudgement{value >= kMinSize && value <= kMaxSize, value};
+    return CJudgement{value >= g_nMinSize && value <= g_nMaxSize, value};
 }
 
 bool IsAscii(std::string_view text) {
@@ -79,7 +79,7 @@ std::string TextOf(FuzzedDataProvider& input) {
     const auto control = input.ConsumeIntegral<std::uint8_t>();
     std::string text = input.ConsumeRemainingBytesAsString();
     for (int doublings = control < 0xF0 ? 0 : control - 0xF0 + 6;
-         doublings > 0 && !text.empty() && text.size() < kLongestText; --doublings)
+         doublings > 0 && !text.empty() && text.size() < g_nLongestText; --doublings)
         text += text;
     return text;
 }
@@ -119,9 +119,9 @@ COutcome RunDialog(const std::string& text, std::vector<std::string>& messages) 
 
 void CheckBoxText(const std::string& text, const std::string& boxText) {
     // Text of plain ASCII reaches the box byte for byte, up to what the box holds.
-    if (IsAscii(text) && boxText != std::string_view(text).substr(0, kBoxCapacity))
+    if (IsAscii(text) && boxText != std::string_view(text).substr(0, g_nBoxCapacity))
         Fail("the box does not hold the pasted ASCII text", boxText);
-    if (boxText.size() > 3 * kBoxCapacity)
+    if (boxText.size() > 3 * g_nBoxCapacity)
         Fail("the box holds more than it can", boxText);
 }
 
@@ -137,7 +137,7 @@ void CheckOutcome(const COutcome& outcome, const std::vector<std::string>& messa
     }
     if (outcome.nResult == IDOK || !outcome.bStillOpenAfterOk)
         Fail("a text that is no integer in range closed the dialog", outcome.boxText);
-    const char* expected = judgement ? kRangeMessage : kParseMessage;
+    const char* expected = judgement ? g_pszRangeMessage : g_pszParseMessage;
     if (messages.size() != 1 || messages.front() != expected)
         Fail(judgement ? "no range message alone" : "no integer message alone", outcome.boxText);
 }

@@ -8,9 +8,9 @@ namespace {
 
 using enum DialogControlClass;
 
-constexpr DialogControlResource kAboutControls[] = {
+constexpr DialogControlResource g_aboutControls[] = {
     {Static, IDC_STATIC, "", 11, 17, 20, 20, SS_ICON, IDR_BOARDFRAME},
-    {Static, IDC_STATIC, kAboutVersionLine, 40, 10, 119, 8, SS_LEFT | SS_NOPREFIX | WS_GROUP},
+    {Static, IDC_STATIC, g_pszAboutVersionLine, 40, 10, 119, 8, SS_LEFT | SS_NOPREFIX | WS_GROUP},
     {Static, IDC_STATIC, "Get five in a row to win", 40, 25, 119, 8, SS_LEFT | WS_GROUP},
     {Button, IDOK, "OK", 178, 7, 32, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
 };
@@ -27,5 +27,5 @@ constinit const DialogResource g_aboutDialog{
     .cy = 55,
     .pointSize = 8,
     .faceName = "MS Sans Serif",
-    .controls = kAboutControls,
+    .controls = g_aboutControls,
 };

@@ -12,7 +12,7 @@ namespace {
 // clang-format off
 
 // A corner of a board on a transparent ground.
-constexpr const char* kLargeRows[] = {
+constexpr const char* g_apszLargeRows[] = {
     ".........C.........C.........C..",
     "...AAA...C...AAA...C.........C..",
     "..A...A..C..A...A..C.........C..",
@@ -48,7 +48,7 @@ constexpr const char* kLargeRows[] = {
 };
 
 // Opaque: 'F' white ground, '0' black grid.
-constexpr const char* kSmallRows[] = {
+constexpr const char* g_apszSmallRows[] = {
     "FFFFF0FFFF09FFF9",
     "FFFFF0FFFF0F9F9F",
     "FFFFF0FFFF0FF9FF",
@@ -71,11 +71,11 @@ constexpr const char* kSmallRows[] = {
 
 // The images for the sizes they were drawn at; any other size is rendered
 // from the scalable drawing.
-constexpr IconImageResource kBoardFrameImages[] = {
-    {32, 32, kLargeRows},
-    {16, 16, kSmallRows},
+constexpr IconImageResource g_boardFrameImages[] = {
+    {32, 32, g_apszLargeRows},
+    {16, 16, g_apszSmallRows},
 };
 
 } // namespace
 
-constinit const IconResource g_boardFrameIcon{IDR_BOARDFRAME, kBoardFrameImages, kIconDrawing};
+constinit const IconResource g_boardFrameIcon{IDR_BOARDFRAME, g_boardFrameImages, g_pszIconDrawing};

@@ -5,26 +5,26 @@
 
 namespace {
 
-constexpr MenuItemResource kGameItems[] = {
+constexpr MenuItemResource g_gameItems[] = {
     {"&Uj", ID_GAME_NEW},
     {nullptr, 0},
     {"Kilép", ID_APP_EXIT},
 };
 
-constexpr MenuItemResource kSettingsItems[] = {
+constexpr MenuItemResource g_settingsItems[] = {
     {"Beállítás...", ID_SETTINGS},
 };
 
-constexpr MenuItemResource kHelpItems[] = {
+constexpr MenuItemResource g_helpItems[] = {
     {"&About Vornu...", ID_APP_ABOUT},
 };
 
-constexpr MenuPopupResource kBoardFramePopups[] = {
-    {"&Játszma", kGameItems},
-    {"Beállítás", kSettingsItems},
-    {"&Help", kHelpItems},
+constexpr MenuPopupResource g_boardFramePopups[] = {
+    {"&Játszma", g_gameItems},
+    {"Beállítás", g_settingsItems},
+    {"&Help", g_helpItems},
 };
 
 } // namespace
 
-constinit const MenuResource g_boardFrameMenu{IDR_BOARDFRAME, kBoardFramePopups};
+constinit const MenuResource g_boardFrameMenu{IDR_BOARDFRAME, g_boardFramePopups};

@@ -8,7 +8,7 @@ namespace {
 using enum DialogControlClass;
 
 // Template order is also the tab order, so the dialog opens on "OK".
-constexpr DialogControlResource kSettingsControls[] = {
+constexpr DialogControlResource g_settingsControls[] = {
     {Button, IDOK, "OK", 15, 90, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
     {Button, IDCANCEL, "Mégsem", 100, 90, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
     {Static, IDC_STATIC, "Pálya mérete:", 41, 21, 45, 8, SS_LEFT | WS_GROUP},
@@ -23,7 +23,7 @@ constexpr DialogControlResource kSettingsControls[] = {
 };
 
 // Both lists sort, so each shows "O" above "X" whatever the order of adding.
-constexpr DialogInitEntry kSettingsListItems[] = {
+constexpr DialogInitEntry g_settingsListItems[] = {
     {IDC_START_SIDE, CB_ADDSTRING, "X"},
     {IDC_START_SIDE, CB_ADDSTRING, "O"},
     {IDC_COMPUTER_SIDE, CB_ADDSTRING, "O"},
@@ -42,7 +42,7 @@ constinit const DialogResource g_settingsDialog{
     .cy = 111,
     .pointSize = 8,
     .faceName = "MS Sans Serif",
-    .controls = kSettingsControls,
+    .controls = g_settingsControls,
 };
 
-constinit const DialogInitResource g_settingsDialogInit{IDD_SETTINGS, kSettingsListItems};
+constinit const DialogInitResource g_settingsDialogInit{IDD_SETTINGS, g_settingsListItems};

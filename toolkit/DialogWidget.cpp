@@ -80,7 +80,7 @@ void KeepNumberInView(QLineEdit* edit) {
 }
 
 // Marks a drop-down list that keeps its items sorted.
-constexpr const char* g_sortedProperty = "toolkitSorted";
+constexpr const char* g_pszSortedProperty = "toolkitSorted";
 
 int MulDiv(int number, int numerator, int denominator) {
     return (number * numerator + denominator / 2) / denominator;
@@ -156,7 +156,7 @@ QWidget* CDialogWidget::CreateControl(const DialogControlResource& control) {
     case DialogControlClass::ComboBox: {
         auto* list = new QComboBox(this);
         list->setEditable(false);
-        list->setProperty(g_sortedProperty, (control.style & CBS_SORT) != 0);
+        list->setProperty(g_pszSortedProperty, (control.style & CBS_SORT) != 0);
         return list;
     }
     case DialogControlClass::Static:
@@ -194,7 +194,7 @@ void CDialogWidget::AddListItem(int nID, const QString& text) {
         return;
     const int selected = list->currentIndex();
     int at = list->count();
-    if (list->property(g_sortedProperty).toBool()) {
+    if (list->property(g_pszSortedProperty).toBool()) {
         for (int i = 0; i < list->count(); ++i) {
             if (QString::compare(list->itemText(i), text, Qt::CaseInsensitive) > 0) {
                 at = i;

@@ -7,7 +7,7 @@
 // icons and for tools that write the images out as files.
 
 // The standard 16-colour palette of 4-bit images.
-constexpr COLORREF kIconPalette[16] = {
+constexpr COLORREF g_acrIconPalette[16] = {
     RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
     RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
     RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
@@ -31,18 +31,18 @@ struct IconPixel {
 // Pixel (x, y) of an image: opaque in its palette colour, or transparent
 // where the code names none, beyond a short row and below the last row.
 constexpr IconPixel IconImagePixel(const IconImageResource& image, int x, int y) {
-    constexpr IconPixel kTransparent{0, 0, 0, 0};
+    constexpr IconPixel transparent{0, 0, 0, 0};
     if (y < 0 || y >= static_cast<int>(image.rows.size()) || x < 0 || x >= image.width)
-        return kTransparent;
+        return transparent;
     const char* row = image.rows[static_cast<size_t>(y)];
     for (int i = 0; i < x; ++i) {
         if (row[i] == '\0')
-            return kTransparent;
+            return transparent;
     }
     const int index = IconPaletteIndex(row[x]);
     if (index < 0)
-        return kTransparent;
-    const COLORREF colour = kIconPalette[index];
+        return transparent;
+    const COLORREF colour = g_acrIconPalette[index];
     return {static_cast<BYTE>(GetRValue(colour)), static_cast<BYTE>(GetGValue(colour)),
             static_cast<BYTE>(GetBValue(colour)), 255};
 }

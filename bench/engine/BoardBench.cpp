@@ -32,7 +32,7 @@ struct CPosition {
 };
 
 // The computer plays O and is to move in every position.
-constexpr int COMPUTER = SIDE_O;
+constexpr int g_nComputerSide = SIDE_O;
 
 bool MakesFive(CReferenceBoard& board, const CPiece& piece) {
     board.SetCell(piece.nX, piece.nY, piece.nSide);
@@ -53,7 +53,7 @@ CPosition MidGamePosition(int size, int pieceCount) {
     const int spread = size * 2 / 3;
     const int offset = (size - spread) / 2;
     CReferenceBoard board;
-    board.Reset(COMPUTER, COMPUTER, size, size);
+    board.Reset(g_nComputerSide, g_nComputerSide, size, size);
     while (static_cast<int>(position.pieces.size()) < pieceCount) {
         const CPiece piece{offset + static_cast<int>(generator() % spread),
                            offset + static_cast<int>(generator() % spread),
@@ -71,19 +71,19 @@ CPosition EmptyPosition(int size) {
 }
 
 void SetUp(CBoard& board, const CPosition& position) {
-    board.Reset(COMPUTER, COMPUTER, position.nSize, position.nSize);
+    board.Reset(g_nComputerSide, g_nComputerSide, position.nSize, position.nSize);
     for (const CPiece& piece : position.pieces) {
         if (board.GetToMove() != piece.nSide)
             board.NextTurn();
         board.PlaceMove(piece.nX, piece.nY);
     }
-    if (board.GetToMove() != COMPUTER)
+    if (board.GetToMove() != g_nComputerSide)
         board.NextTurn();
 }
 
 // The baselines put pieces straight on their cells.
 template <class Baseline> void SetUp(Baseline& board, const CPosition& position) {
-    board.Reset(COMPUTER, COMPUTER, position.nSize, position.nSize);
+    board.Reset(g_nComputerSide, g_nComputerSide, position.nSize, position.nSize);
     for (const CPiece& piece : position.pieces)
         board.SetCell(piece.nX, piece.nY, piece.nSide);
 }
@@ -143,13 +143,13 @@ void CheckPosition(const CPosition& position) {
 // made in batches outside the timing; a batch small enough to stay in cache keeps each call as
 // close as it gets to one in a game.
 template <class Board> void TimeComputerMove(benchmark::State& state, const CPosition* pPosition) {
-    constexpr int BATCH = 32;
-    auto boards = std::make_unique<Board[]>(BATCH);
-    int next = BATCH;
+    constexpr int batch = 32;
+    auto boards = std::make_unique<Board[]>(batch);
+    int next = batch;
     for (auto _ : state) {
-        if (next == BATCH) {
+        if (next == batch) {
             state.PauseTiming();
-            for (int i = 0; i < BATCH; ++i)
+            for (int i = 0; i < batch; ++i)
                 SetUp(boards[i], *pPosition);
             next = 0;
             state.ResumeTiming();
@@ -173,15 +173,15 @@ template <class Board> void TimeCheckResult(benchmark::State& state, const CPosi
 
 // ComputerMove should take at most half the plain baseline's time on the two largest boards in
 // mid-game.
-const char* const TARGET_CASES[] = {"ComputerMove/20x20/mid60", "ComputerMove/25x25/mid80"};
-constexpr double TARGET_RATIO = 0.5;
+const char* const g_apszTargetCases[] = {"ComputerMove/20x20/mid60", "ComputerMove/25x25/mid80"};
+constexpr double g_dTargetRatio = 0.5;
 
-const char* const REFERENCE = "reference";
-const char* const PLAIN = "plain";
-const char* const ENGINE = "engine";
+const char* const g_pszReference = "reference";
+const char* const g_pszPlain = "plain";
+const char* const g_pszEngine = "engine";
 
 bool IsTargeted(const std::string& caseName) {
-    for (const char* pTarget : TARGET_CASES) {
+    for (const char* pTarget : g_apszTargetCases) {
         if (caseName == pTarget)
             return true;
     }
@@ -209,25 +209,25 @@ public:
         std::fprintf(pOut, "\n%-28s %12s %12s %12s %10s %10s\n", "case", "reference ns", "plain ns",
                      "engine ns", "/reference", "/plain");
         for (const auto& [name, engine] : m_times) {
-            const std::string suffix = std::string("/") + ENGINE;
+            const std::string suffix = std::string("/") + g_pszEngine;
             if (name.size() <= suffix.size() ||
                 name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
                 continue;
             const std::string base = name.substr(0, name.size() - suffix.size());
-            const auto reference = m_times.find(base + "/" + REFERENCE);
-            const auto plain = m_times.find(base + "/" + PLAIN);
+            const auto reference = m_times.find(base + "/" + g_pszReference);
+            const auto plain = m_times.find(base + "/" + g_pszPlain);
             if (reference == m_times.end() || plain == m_times.end())
                 continue;
             const double ratio = engine / plain->second;
             std::fprintf(pOut, "%-28s %12.1f %12.1f %12.1f %10.3f %10.3f%s\n", base.c_str(),
                          reference->second, plain->second, engine, engine / reference->second,
                          ratio,
-                         !IsTargeted(base)       ? ""
-                         : ratio <= TARGET_RATIO ? "  (target met)"
-                                                 : "  (target missed)");
+                         !IsTargeted(base)         ? ""
+                         : ratio <= g_dTargetRatio ? "  (target met)"
+                                                   : "  (target missed)");
         }
-        std::fprintf(pOut, "target: at most %.1f of the plain baseline's time on", TARGET_RATIO);
-        for (const char* pTarget : TARGET_CASES)
+        std::fprintf(pOut, "target: at most %.1f of the plain baseline's time on", g_dTargetRatio);
+        for (const char* pTarget : g_apszTargetCases)
             std::fprintf(pOut, " %s", pTarget);
         std::fprintf(pOut, "\n");
         std::fflush(pOut);
@@ -259,9 +259,9 @@ int main(int argc, char** argv) {
 
     for (const CPosition& position : positions) {
         for (const char* pOperation : {"ComputerMove", "CheckResult"}) {
-            Register<CReferenceBoard>(pOperation, position, REFERENCE);
-            Register<CPlainBoard>(pOperation, position, PLAIN);
-            Register<CBoard>(pOperation, position, ENGINE);
+            Register<CReferenceBoard>(pOperation, position, g_pszReference);
+            Register<CPlainBoard>(pOperation, position, g_pszPlain);
+            Register<CBoard>(pOperation, position, g_pszEngine);
         }
     }
 

@@ -23,17 +23,17 @@
 
 namespace {
 
-constexpr int CELL = StandardScreen::kCell;
-constexpr int MARGIN = StandardScreen::kMargin;
-constexpr int BOARD = 25;
+constexpr int g_nCell = StandardScreen::g_nCell;
+constexpr int g_nMargin = StandardScreen::g_nMargin;
+constexpr int g_nBoardSize = 25;
 
 // What the screen shows of each cell: 'X', 'O', '.' or '?', row by row.
 std::string BoardOnScreen(CWnd& frame) {
-    const FrameTest::BoardPicture picture(AfxTest::GrabClientArea(frame),
-                                          FrameTest::BoardGeometry{CELL, MARGIN, BOARD});
+    const FrameTest::BoardPicture picture(
+        AfxTest::GrabClientArea(frame), FrameTest::BoardGeometry{g_nCell, g_nMargin, g_nBoardSize});
     std::string cells;
-    for (int row = 0; row < BOARD; ++row) {
-        for (int column = 0; column < BOARD; ++column)
+    for (int row = 0; row < g_nBoardSize; ++row) {
+        for (int column = 0; column < g_nBoardSize; ++column)
             cells += picture.At(FrameTest::Cell{column, row});
     }
     return cells;
@@ -60,8 +60,8 @@ size_t RandomEmptyCell(const std::string& cells, std::mt19937& generator) {
 
 // Starts the game as the program does and makes the board 25 x 25 through the settings dialog.
 bool StartGameOnLargeBoard() {
-    AfxTest::SetScreen(StandardScreen::kWidth, StandardScreen::kHeight);
-    AfxTest::SetWindowDecorations(StandardScreen::kCaption, StandardScreen::kMenuBar);
+    AfxTest::SetScreen(StandardScreen::g_nWidth, StandardScreen::g_nHeight);
+    AfxTest::SetWindowDecorations(StandardScreen::g_nCaption, StandardScreen::g_nMenuBar);
     AfxTest::SetMessageBoxAnswer([](const AfxTest::MessageBoxInfo&) {
         ++g_nMessageBoxes;
         return IDOK;
@@ -70,14 +70,15 @@ bool StartGameOnLargeBoard() {
         return false;
     AfxTest::ProcessEvents();
     AfxTest::SetDialogDriver([](CDialog& dialog) {
-        AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, std::to_string(BOARD).c_str());
+        AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, std::to_string(g_nBoardSize).c_str());
         AfxTest::ClickButton(dialog, IDOK);
     });
     AfxTest::ChooseMenuItem(*theApp.m_pMainWnd, ID_SETTINGS);
     AfxTest::SetDialogDriver(nullptr);
     AfxTest::ProcessEvents();
     const AfxTest::ClientImage image = AfxTest::GrabClientArea(*theApp.m_pMainWnd);
-    return image.width >= 2 * MARGIN + BOARD * CELL && image.height >= 2 * MARGIN + BOARD * CELL;
+    return image.width >= 2 * g_nMargin + g_nBoardSize * g_nCell &&
+           image.height >= 2 * g_nMargin + g_nBoardSize * g_nCell;
 }
 
 void EndGame() {
@@ -107,8 +108,9 @@ void BM_ClickAnsweredOnLargeBoard(benchmark::State& state) {
             before = BoardOnScreen(frame);
         }
         const size_t empty = RandomEmptyCell(before, generator);
-        const CPoint point(MARGIN + static_cast<int>(empty % BOARD) * CELL + CELL / 2,
-                           MARGIN + static_cast<int>(empty / BOARD) * CELL + CELL / 2);
+        const CPoint point(
+            g_nMargin + static_cast<int>(empty % g_nBoardSize) * g_nCell + g_nCell / 2,
+            g_nMargin + static_cast<int>(empty / g_nBoardSize) * g_nCell + g_nCell / 2);
         state.ResumeTiming();
 
         AfxTest::ClickClient(frame, point);

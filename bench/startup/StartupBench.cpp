@@ -36,18 +36,18 @@ namespace {
 
 // The standard screen, in 24-bit colour, as Xvfb takes it.
 std::string ScreenSpec() {
-    return std::to_string(StandardScreen::kWidth) + "x" + std::to_string(StandardScreen::kHeight) +
-           "x24";
+    return std::to_string(StandardScreen::g_nWidth) + "x" +
+           std::to_string(StandardScreen::g_nHeight) + "x24";
 }
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int FIRST_DISPLAY = 90;
-constexpr int LAST_DISPLAY = 99;
-constexpr unsigned long PAINTED = 0x0000FF; // pure blue in a 24-bit TrueColor visual
-constexpr auto WINDOW_TIMEOUT = std::chrono::seconds(10);
-constexpr auto SETTLE_TIME = std::chrono::milliseconds(500);
-constexpr int DEFAULT_RUNS = 21;
+constexpr int g_nFirstDisplay = 90;
+constexpr int g_nLastDisplay = 99;
+constexpr unsigned long g_nPainted = 0x0000FF; // pure blue in a 24-bit TrueColor visual
+constexpr auto g_windowTimeout = std::chrono::seconds(10);
+constexpr auto g_settleTime = std::chrono::milliseconds(500);
+constexpr int g_nDefaultRuns = 21;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -123,7 +123,7 @@ struct CXServer {
 
 // An Xvfb on the first free display from :90 to :99.
 std::optional<CXServer> StartXServer() {
-    for (int number = FIRST_DISPLAY; number <= LAST_DISPLAY; ++number) {
+    for (int number = g_nFirstDisplay; number <= g_nLastDisplay; ++number) {
         const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
         struct stat info {};
@@ -200,7 +200,7 @@ bool ColumnHoldsPaint(Display* display, Window window) {
         return false;
     bool painted = false;
     for (int y = 0; y < attributes.height && !painted; ++y)
-        painted = (XGetPixel(image, 0, y) & 0xFFFFFF) == PAINTED;
+        painted = (XGetPixel(image, 0, y) & 0xFFFFFF) == g_nPainted;
     XDestroyImage(image);
     return painted;
 }
@@ -250,14 +250,14 @@ std::optional<CSample> MeasureOnce(CXServer& server, const CProgram& program,
 
     const auto start = Clock::now();
     CChildProcess child = Spawn({program.path}, env, true);
-    const auto deadline = start + WINDOW_TIMEOUT;
+    const auto deadline = start + g_windowTimeout;
     const std::optional<Window> window = WaitForMappedWindow(display, child, deadline);
     if (!window || !WaitForPaint(display, *window, child, deadline))
         return std::nullopt;
     CSample sample;
     sample.startMs = Milliseconds(Clock::now() - start);
     sample.rssAtPaintKiB = ResidentKiB(child.Pid());
-    std::this_thread::sleep_for(SETTLE_TIME);
+    std::this_thread::sleep_for(g_settleTime);
     sample.rssSettledKiB = ResidentKiB(child.Pid());
     child.Stop();
     XSync(display, True);
@@ -306,13 +306,14 @@ void Report(const CProgram& bare, const CProgram& game) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : DEFAULT_RUNS;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : g_nDefaultRuns;
     CProgram game{"Vornu", argc > 2 ? argv[2] : VORNU_GAME_PATH, {}};
     CProgram bare{"bare_widget", argc > 3 ? argv[3] : VORNU_BARE_WIDGET_PATH, {}};
 
     std::optional<CXServer> server = StartXServer();
     if (!server) {
-        std::fprintf(stderr, "could not start Xvfb on :%d to :%d\n", FIRST_DISPLAY, LAST_DISPLAY);
+        std::fprintf(stderr, "could not start Xvfb on :%d to :%d\n", g_nFirstDisplay,
+                     g_nLastDisplay);
         return 1;
     }
     XSetErrorHandler(IgnoreXError);
@@ -339,7 +340,8 @@ int main(int argc, char* argv[]) {
             const std::optional<CSample> sample = MeasureOnce(*server, *program, environment);
             if (!sample) {
                 std::fprintf(stderr, "%s showed no painted window within %lld s\n",
-                             program->path.c_str(), static_cast<long long>(WINDOW_TIMEOUT.count()));
+                             program->path.c_str(),
+                             static_cast<long long>(g_windowTimeout.count()));
                 status = 1;
                 break;
             }

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr std::uint8_t kBitDepth = 8;
-constexpr std::uint8_t kColourTypeRgba = 6;
-constexpr std::uint8_t kNoFilter = 0;
-constexpr std::size_t kBytesPerPixel = 4;
+constexpr std::uint8_t g_nBitDepth = 8;
+constexpr std::uint8_t g_nColourTypeRgba = 6;
+constexpr std::uint8_t g_nNoFilter = 0;
+constexpr std::size_t g_nBytesPerPixel = 4;
 // A stored deflate block holds at most this many bytes.
-constexpr std::size_t kStoredBlockLimit = 65535;
-constexpr std::uint32_t kAdlerModulus = 65521;
+constexpr std::size_t g_nStoredBlockLimit = 65535;
+constexpr std::uint32_t g_nAdlerModulus = 65521;
 
 constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
     std::array<std::uint32_t, 256> table{};
@@ -26,20 +26,20 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
     return table;
 }
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+constexpr std::array<std::uint32_t, 256> g_anCrcTable = MakeCrcTable();
 
 std::uint32_t Crc32(std::string_view bytes) {
     std::uint32_t c = 0xFFFFFFFFu;
     for (const char byte : bytes)
-        c = kCrcTable[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
+        c = g_anCrcTable[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
 std::uint32_t Adler32(std::string_view bytes) {
     std::uint32_t a = 1, b = 0;
     for (const char byte : bytes) {
-        a = (a + static_cast<std::uint8_t>(byte)) % kAdlerModulus;
-        b = (b + a) % kAdlerModulus;
+        a = (a + static_cast<std::uint8_t>(byte)) % g_nAdlerModulus;
+        b = (b + a) % g_nAdlerModulus;
     }
     return (b << 16) | a;
 }
@@ -65,10 +65,10 @@ void AppendChunk(std::string& out, std::string_view type, std::string_view data)
 
 // Each row behind a filter byte that says "none".
 std::string Scanlines(int width, int height, std::span<const std::uint8_t> rgba) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * g_nBytesPerPixel;
     std::string lines;
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        lines.push_back(static_cast<char>(kNoFilter));
+        lines.push_back(static_cast<char>(g_nNoFilter));
         const auto row = rgba.subspan(y * rowBytes, rowBytes);
         lines.append(row.begin(), row.end());
     }
@@ -80,7 +80,7 @@ std::string StoredZlib(std::string_view data) {
     std::string out = {0x78, 0x01};
     std::size_t offset = 0;
     do {
-        const std::size_t length = std::min(kStoredBlockLimit, data.size() - offset);
+        const std::size_t length = std::min(g_nStoredBlockLimit, data.size() - offset);
         const bool last = offset + length == data.size();
         out.push_back(static_cast<char>(last ? 1 : 0));
         AppendLittleEndian16(out, static_cast<std::uint32_t>(length));
@@ -99,7 +99,7 @@ std::string EncodePng(int width, int height, std::span<const std::uint8_t> rgba)
     std::string header;
     AppendBigEndian(header, static_cast<std::uint32_t>(width));
     AppendBigEndian(header, static_cast<std::uint32_t>(height));
-    header += {static_cast<char>(kBitDepth), static_cast<char>(kColourTypeRgba), 0, 0, 0};
+    header += {static_cast<char>(g_nBitDepth), static_cast<char>(g_nColourTypeRgba), 0, 0, 0};
     AppendChunk(png, "IHDR", header);
     AppendChunk(png, "IDAT", StoredZlib(Scanlines(width, height, rgba)));
     AppendChunk(png, "IEND", "");

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kBoardSize = 15;
+constexpr int g_nBoardSize = 15;
 
 bool IsWin(const CString& text) {
     return text == "Az X nyert" || text == "A Kör nyert";
@@ -40,15 +40,17 @@ protected:
     std::string BoardOnScreen() {
         const AfxTest::ClientImage image = AfxTest::GrabClientArea(Frame());
         std::string board;
-        for (int y = 0; y < kBoardSize; ++y) {
-            for (int x = 0; x < kBoardSize; ++x) {
+        for (int y = 0; y < g_nBoardSize; ++y) {
+            for (int x = 0; x < g_nBoardSize; ++x) {
                 bool red = false;
                 bool green = false;
                 // Inside the grid lines of the cell.
-                for (int py = kMargin + y * kCell + 1; py < kMargin + (y + 1) * kCell; ++py) {
-                    for (int px = kMargin + x * kCell + 1; px < kMargin + (x + 1) * kCell; ++px) {
-                        red = red || image.At(px, py) == kRed;
-                        green = green || image.At(px, py) == kGreen;
+                for (int py = g_nMargin + y * g_nCell + 1; py < g_nMargin + (y + 1) * g_nCell;
+                     ++py) {
+                    for (int px = g_nMargin + x * g_nCell + 1; px < g_nMargin + (x + 1) * g_nCell;
+                         ++px) {
+                        red = red || image.At(px, py) == g_crRed;
+                        green = green || image.At(px, py) == g_crGreen;
                     }
                 }
                 board += red ? 'X' : green ? 'O' : '.';
@@ -65,8 +67,8 @@ protected:
     bool PlayUntilWon() {
         for (int game = 0; game < 5; ++game) {
             const size_t before = boxes.size();
-            for (int cell = 0; cell < kBoardSize * kBoardSize && boxes.size() == before; ++cell)
-                ClickCell(cell % kBoardSize, cell / kBoardSize);
+            for (int cell = 0; cell < g_nBoardSize * g_nBoardSize && boxes.size() == before; ++cell)
+                ClickCell(cell % g_nBoardSize, cell / g_nBoardSize);
             if (boxes.size() > before && IsWin(boxes.back().text))
                 return true;
             AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
@@ -148,9 +150,9 @@ TEST_F(AboutBoxTest, GameInProgressContinuesFromTheSamePosition) {
     EXPECT_TRUE(after.pixels == before.pixels) << "the window changed";
 
     // The game goes on: the person's next X, then the computer's answer.
-    const size_t empty = board.find('.', 3 * kBoardSize + 3);
+    const size_t empty = board.find('.', 3 * g_nBoardSize + 3);
     ASSERT_NE(empty, std::string::npos);
-    ClickCell(static_cast<int>(empty % kBoardSize), static_cast<int>(empty / kBoardSize));
+    ClickCell(static_cast<int>(empty % g_nBoardSize), static_cast<int>(empty / g_nBoardSize));
     const std::string next = BoardOnScreen();
     EXPECT_EQ(next[empty], 'X');
     EXPECT_EQ(Count(next, 'X'), 2);
@@ -170,7 +172,7 @@ TEST_F(AboutBoxTest, FinishedGameStaysFinished) {
     int clicked = 0;
     for (size_t cell = board.find('.'); cell != std::string::npos && clicked < 5;
          cell = board.find('.', cell + 1), ++clicked)
-        ClickCell(static_cast<int>(cell % kBoardSize), static_cast<int>(cell / kBoardSize));
+        ClickCell(static_cast<int>(cell % g_nBoardSize), static_cast<int>(cell / g_nBoardSize));
     EXPECT_GT(clicked, 0);
     EXPECT_EQ(BoardOnScreen(), board);
     EXPECT_TRUE(AfxTest::GrabClientArea(Frame()).pixels == before.pixels);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kBoardSize = 15;
+constexpr int g_nBoardSize = 15;
 
 bool IsWin(const CString& text) {
     return text == "Az X nyert" || text == "A Kör nyert";
@@ -30,8 +30,8 @@ protected:
     CString PlayUntilWon() {
         for (int game = 0; game < 5; ++game) {
             const size_t before = boxes.size();
-            for (int cell = 0; cell < kBoardSize * kBoardSize && boxes.size() == before; ++cell)
-                ClickCell(cell % kBoardSize, cell / kBoardSize);
+            for (int cell = 0; cell < g_nBoardSize * g_nBoardSize && boxes.size() == before; ++cell)
+                ClickCell(cell % g_nBoardSize, cell / g_nBoardSize);
             if (boxes.size() > before && IsWin(boxes.back().text))
                 return boxes.back().text;
             AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
@@ -62,13 +62,13 @@ TEST_F(ApplicationTest, TitleIsVornuAfterStartAndAfterNewGamesAndSettings) {
 TEST_F(ApplicationTest, WindowIsShownAndPaintedAtStart) {
     EXPECT_TRUE(Frame().IsWindowVisible());
     const AfxTest::ClientImage image = AfxTest::GrabClientArea(Frame());
-    ASSERT_EQ(image.width, 2 * kMargin + kBoardSize * kCell);
-    ASSERT_EQ(image.height, 2 * kMargin + kBoardSize * kCell);
+    ASSERT_EQ(image.width, 2 * g_nMargin + g_nBoardSize * g_nCell);
+    ASSERT_EQ(image.height, 2 * g_nMargin + g_nBoardSize * g_nCell);
     // The white ground and the first inner grid line each way.
-    EXPECT_EQ(image.At(1, 1), kWhite);
-    EXPECT_EQ(image.At(kMargin + 2 * kCell + 3, kMargin + kCell), kBlue);
-    EXPECT_EQ(image.At(kMargin + kCell, kMargin + 3 * kCell + 7), kBlue);
-    EXPECT_EQ(image.At(kMargin + kCell + 3, kMargin + kCell + 3), kWhite);
+    EXPECT_EQ(image.At(1, 1), g_crWhite);
+    EXPECT_EQ(image.At(g_nMargin + 2 * g_nCell + 3, g_nMargin + g_nCell), g_crBlue);
+    EXPECT_EQ(image.At(g_nMargin + g_nCell, g_nMargin + 3 * g_nCell + 7), g_crBlue);
+    EXPECT_EQ(image.At(g_nMargin + g_nCell + 3, g_nMargin + g_nCell + 3), g_crWhite);
 }
 
 // --- The menu --------------------------------------------------------------------------------
@@ -182,8 +182,8 @@ char RegionContent(const AfxTest::ClientImage& image, int left, int top, int rig
     bool green = false;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            red = red || image.At(x, y) == kRed;
-            green = green || image.At(x, y) == kGreen;
+            red = red || image.At(x, y) == g_crRed;
+            green = green || image.At(x, y) == g_crGreen;
         }
     }
     return red && green ? '?' : red ? 'X' : green ? 'O' : '.';
@@ -213,19 +213,20 @@ TEST_F(ApplicationTest, WindowIconHasItsLargeAndSmallImage) {
         const AfxTest::ClientImage icon = AfxTest::WindowIcon(Frame(), 32);
         ASSERT_EQ(icon.width, 32);
         ASSERT_EQ(icon.height, 32);
-        EXPECT_EQ(icon.At(0, 0), kTransparent) << "a transparent ground";
+        EXPECT_EQ(icon.At(0, 0), g_crTransparent) << "a transparent ground";
         for (COLORREF pixel : icon.pixels) {
-            EXPECT_TRUE(pixel == kTransparent || pixel == kBlue || pixel == kRed || pixel == kGreen)
+            EXPECT_TRUE(pixel == g_crTransparent || pixel == g_crBlue || pixel == g_crRed ||
+                        pixel == g_crGreen)
                 << std::hex << pixel;
         }
-        const std::vector<int> columns = FullColumns(icon, kBlue);
-        const std::vector<int> rows = FullRows(icon, kBlue);
+        const std::vector<int> columns = FullColumns(icon, g_crBlue);
+        const std::vector<int> rows = FullRows(icon, g_crBlue);
         ASSERT_EQ(columns.size(), 3u) << "three one-pixel vertical lines";
         ASSERT_EQ(rows.size(), 3u) << "three one-pixel horizontal lines";
         // Two rings side by side; an X and a ring; an X under that ring.
         EXPECT_EQ(RegionContents(icon, columns, rows), "OO./.XO/..X/");
         // Rings, not discs: the middle of the top-left ring is the ground.
-        EXPECT_EQ(icon.At(columns[0] / 2, rows[0] / 2), kTransparent);
+        EXPECT_EQ(icon.At(columns[0] / 2, rows[0] / 2), g_crTransparent);
     }
     {
         SCOPED_TRACE("16 x 16");
@@ -233,18 +234,19 @@ TEST_F(ApplicationTest, WindowIconHasItsLargeAndSmallImage) {
         ASSERT_EQ(icon.width, 16);
         ASSERT_EQ(icon.height, 16);
         for (COLORREF pixel : icon.pixels) {
-            EXPECT_TRUE(pixel == kWhite || pixel == kBlack || pixel == kRed || pixel == kGreen)
+            EXPECT_TRUE(pixel == g_crWhite || pixel == g_crBlack || pixel == g_crRed ||
+                        pixel == g_crGreen)
                 << "fully opaque, four colours: " << std::hex << pixel;
         }
-        const std::vector<int> columns = FullColumns(icon, kBlack);
-        const std::vector<int> rows = FullRows(icon, kBlack);
+        const std::vector<int> columns = FullColumns(icon, g_crBlack);
+        const std::vector<int> rows = FullRows(icon, g_crBlack);
         ASSERT_EQ(columns.size(), 2u) << "two black vertical lines";
         ASSERT_EQ(rows.size(), 2u) << "two black horizontal lines";
         // A small disc in the centre cell, an X top right and bottom left.
         EXPECT_EQ(RegionContents(icon, columns, rows), "..X/.O./X../");
-        EXPECT_EQ(icon.At((columns[0] + columns[1]) / 2, (rows[0] + rows[1]) / 2), kGreen)
+        EXPECT_EQ(icon.At((columns[0] + columns[1]) / 2, (rows[0] + rows[1]) / 2), g_crGreen)
             << "the centre disc is filled";
-        EXPECT_EQ(icon.At(0, 0), kWhite) << "a white ground";
+        EXPECT_EQ(icon.At(0, 0), g_crWhite) << "a white ground";
     }
 }
 

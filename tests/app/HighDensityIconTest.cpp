@@ -16,14 +16,14 @@
 namespace {
 
 // The game's scalable desktop icon, as it is installed.
-constexpr const char* kScalableIcon = VORNU_SCALABLE_ICON;
+constexpr const char* g_pszScalableIcon = VORNU_SCALABLE_ICON;
 
 class HighDensityIconTest : public GameFixture, public ::testing::WithParamInterface<double> {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         EndGame();
-        AfxTest::SetScreen(StandardScreen::kWidth, StandardScreen::kHeight, Ratio());
+        AfxTest::SetScreen(StandardScreen::g_nWidth, StandardScreen::g_nHeight, Ratio());
         StartGame();
     }
 
@@ -43,8 +43,8 @@ TEST_P(HighDensityIconTest, WindowIconIsTheImageOrTheDrawingOfTheScreensPixels) 
             EXPECT_EQ(icon.pixels, AfxTest::WindowIcon(Frame(), icon.width).pixels);
             continue;
         }
-        const AfxTest::ClientImage drawing = AfxTest::DrawingImage(kScalableIcon, icon.width);
-        ASSERT_EQ(drawing.width, icon.width) << kScalableIcon << " is not a drawing";
+        const AfxTest::ClientImage drawing = AfxTest::DrawingImage(g_pszScalableIcon, icon.width);
+        ASSERT_EQ(drawing.width, icon.width) << g_pszScalableIcon << " is not a drawing";
         EXPECT_EQ(icon.pixels, drawing.pixels);
     }
 }
@@ -53,15 +53,15 @@ TEST_P(HighDensityIconTest, WindowIconIsTheImageOrTheDrawingOfTheScreensPixels) 
 // device pixels of pure blue with nothing blended beside them, and its rings are round at the
 // device's resolution, not squares of 2 × 2 pixels.
 TEST(HighDensityIcon, DrawingIsCrispAtTwiceItsSize) {
-    const AfxTest::ClientImage drawing = AfxTest::DrawingImage(kScalableIcon, 64);
+    const AfxTest::ClientImage drawing = AfxTest::DrawingImage(g_pszScalableIcon, 64);
     ASSERT_EQ(drawing.width, 64);
     for (const int line : {18, 38, 58}) {
         for (int along = 0; along < 64; ++along) {
             SCOPED_TRACE("line at " + std::to_string(line) + ", " + std::to_string(along));
-            EXPECT_EQ(drawing.At(line, along), kBlue);
-            EXPECT_EQ(drawing.At(line + 1, along), kBlue);
-            EXPECT_EQ(drawing.At(along, line), kBlue);
-            EXPECT_EQ(drawing.At(along, line + 1), kBlue);
+            EXPECT_EQ(drawing.At(line, along), g_crBlue);
+            EXPECT_EQ(drawing.At(line + 1, along), g_crBlue);
+            EXPECT_EQ(drawing.At(along, line), g_crBlue);
+            EXPECT_EQ(drawing.At(along, line + 1), g_crBlue);
         }
     }
     int mixedBlocks = 0;
@@ -87,7 +87,7 @@ TEST_P(HighDensityIconTest, AboutBoxPictureIsTheIconForTheScreensPixels) {
         ASSERT_EQ(shown.width, icon.width);
         ASSERT_EQ(shown.height, icon.height);
         // The icon is transparent in its upper left corner.
-        ASSERT_EQ(icon.At(0, 0), kTransparent);
+        ASSERT_EQ(icon.At(0, 0), g_crTransparent);
         const COLORREF ground = shown.At(0, 0);
         const AfxTest::ClientImage expected = AfxTest::WindowIconOn(Frame(), 32, Ratio(), ground);
         for (int y = 0; y < icon.height; ++y) {

@@ -16,19 +16,19 @@ namespace {
 
 // Where the fixture's frame is moved before each test, so that keeping the
 // top-left corner is not the window system's default position.
-constexpr CPoint kFrameCorner(120, 80);
+constexpr CPoint g_frameCorner(120, 80);
 
-constexpr const char* kParseMessage = "Please enter an integer.";
-constexpr const char* kRangeMessage = "Please enter an integer between 5 and 25.";
+constexpr const char* g_pszParseMessage = "Please enter an integer.";
+constexpr const char* g_pszRangeMessage = "Please enter an integer between 5 and 25.";
 // The application name, derived from the test program's file name.
-constexpr const char* kAppName = "app_tests";
+constexpr const char* g_pszAppName = "app_tests";
 
 // The outer window size for an N x N board with the fixture's screen: cells
 // of 25 and margins of 5, a 4-pixel sizing frame, menu bar and caption of 19.
 CSize WindowSizeFor(int n) {
     using namespace StandardScreen;
-    return CSize(kCell * n + 2 * (4 + kMargin) + 2,
-                 kCell * n + 2 * (4 + kMargin) + kMenuBar + kCaption + 2);
+    return CSize(g_nCell * n + 2 * (4 + g_nMargin) + 2,
+                 g_nCell * n + 2 * (4 + g_nMargin) + g_nMenuBar + g_nCaption + 2);
 }
 
 std::vector<std::string> Texts(const std::vector<CString>& items) {
@@ -51,8 +51,8 @@ protected:
         ASSERT_TRUE(Frame().GetWindowPlacement(&placement));
         const CRect outer(placement.rcNormalPosition);
         placement.rcNormalPosition =
-            CRect(kFrameCorner.x, kFrameCorner.y, kFrameCorner.x + outer.Width(),
-                  kFrameCorner.y + outer.Height());
+            CRect(g_frameCorner.x, g_frameCorner.y, g_frameCorner.x + outer.Width(),
+                  g_frameCorner.y + outer.Height());
         ASSERT_TRUE(Frame().SetWindowPlacement(&placement));
         AfxTest::ProcessEvents();
         ASSERT_EQ(FramePlacement(), PlacementFor(15));
@@ -102,15 +102,15 @@ protected:
 
     static CRect PlacementFor(int n) {
         const CSize size = WindowSizeFor(n);
-        return CRect(kFrameCorner.x, kFrameCorner.y, kFrameCorner.x + size.cx,
-                     kFrameCorner.y + size.cy);
+        return CRect(g_frameCorner.x, g_frameCorner.y, g_frameCorner.x + size.cx,
+                     g_frameCorner.y + size.cy);
     }
 
     // The side whose piece the person sees in each cell of an n x n board,
     // row by row.
     std::vector<int> SeenCells(int n) {
         const FrameTest::BoardPicture picture(AfxTest::GrabClientArea(Frame()),
-                                              FrameTest::BoardGeometry{kCell, kMargin, n});
+                                              FrameTest::BoardGeometry{g_nCell, g_nMargin, n});
         std::vector<int> cells;
         for (int y = 0; y < n; ++y) {
             for (int x = 0; x < n; ++x) {
@@ -131,7 +131,7 @@ protected:
         const AfxTest::ClientImage image = AfxTest::GrabClientArea(Frame());
         int lines = 0;
         for (int px = 0; px < image.width; ++px)
-            lines += image.At(px, kMargin + kCell / 2) == kBlue ? 1 : 0;
+            lines += image.At(px, g_nMargin + g_nCell / 2) == g_crBlue ? 1 : 0;
         return lines + 1;
     }
 
@@ -147,7 +147,7 @@ protected:
     void ExpectOneValidationBox(const char* text) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text.Str(), text);
-        EXPECT_EQ(boxes[0].caption.Str(), kAppName);
+        EXPECT_EQ(boxes[0].caption.Str(), g_pszAppName);
         EXPECT_EQ(boxes[0].icon, MB_ICONEXCLAMATION);
         EXPECT_EQ(boxes[0].buttons, MB_OK);
     }
@@ -227,22 +227,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{"Five", "5", 5, nullptr}, EntryCase{"TwentyFive", "25", 25, nullptr},
         EntryCase{"LeadingZero", "07", 7, nullptr}, EntryCase{"BlanksAround", " 12 ", 12, nullptr},
-        EntryCase{"TabsAround", "\t12\t", 12, nullptr}, EntryCase{"Four", "4", 0, kRangeMessage},
-        EntryCase{"TwentySix", "26", 0, kRangeMessage}, EntryCase{"Zero", "0", 0, kRangeMessage},
-        EntryCase{"MinusThree", "-3", 0, kRangeMessage},
-        EntryCase{"PlusThirty", "+30", 0, kRangeMessage},
-        EntryCase{"Overflow", "99999999999", 0, kRangeMessage},
+        EntryCase{"TabsAround", "\t12\t", 12, nullptr},
+        EntryCase{"Four", "4", 0, g_pszRangeMessage},
+        EntryCase{"TwentySix", "26", 0, g_pszRangeMessage},
+        EntryCase{"Zero", "0", 0, g_pszRangeMessage},
+        EntryCase{"MinusThree", "-3", 0, g_pszRangeMessage},
+        EntryCase{"PlusThirty", "+30", 0, g_pszRangeMessage},
+        EntryCase{"Overflow", "99999999999", 0, g_pszRangeMessage},
         // 2^32 + 5 and -(2^32 - 5) would be 5 if they wrapped around.
-        EntryCase{"OverflowWrappingToFive", "4294967301", 0, kRangeMessage},
-        EntryCase{"NegativeOverflowWrappingToFive", "-4294967291", 0, kRangeMessage},
-        EntryCase{"Empty", "", 0, kParseMessage}, EntryCase{"Blanks", "   ", 0, kParseMessage},
-        EntryCase{"TrailingLetter", "12a", 0, kParseMessage},
-        EntryCase{"LeadingLetter", "a12", 0, kParseMessage},
-        EntryCase{"BlankInside", "1 2", 0, kParseMessage},
+        EntryCase{"OverflowWrappingToFive", "4294967301", 0, g_pszRangeMessage},
+        EntryCase{"NegativeOverflowWrappingToFive", "-4294967291", 0, g_pszRangeMessage},
+        EntryCase{"Empty", "", 0, g_pszParseMessage},
+        EntryCase{"Blanks", "   ", 0, g_pszParseMessage},
+        EntryCase{"TrailingLetter", "12a", 0, g_pszParseMessage},
+        EntryCase{"LeadingLetter", "a12", 0, g_pszParseMessage},
+        EntryCase{"BlankInside", "1 2", 0, g_pszParseMessage},
         // The box shows what follows a NUL, and it is judged with the rest.
-        EntryCase{"NulAndLetters", std::string_view("7\0junk", 6), 0, kParseMessage},
-        EntryCase{"NulBlankAndDigit", std::string_view("1\0 9", 4), 0, kParseMessage},
-        EntryCase{"TrailingNul", std::string_view("7\0", 2), 0, kParseMessage}),
+        EntryCase{"NulAndLetters", std::string_view("7\0junk", 6), 0, g_pszParseMessage},
+        EntryCase{"NulBlankAndDigit", std::string_view("1\0 9", 4), 0, g_pszParseMessage},
+        EntryCase{"TrailingNul", std::string_view("7\0", 2), 0, g_pszParseMessage}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDialogTest, TypingEntersOnlyDigitsIntoTheBoardSize) {
@@ -273,8 +276,8 @@ TEST_F(SettingsDialogTest, CorrectingRefusedEntriesThenOkAppliesAllThreeSettings
         EXPECT_FALSE(dialog.IsWindowVisible());
     }));
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text.Str(), kRangeMessage);
-    EXPECT_EQ(boxes[1].text.Str(), kParseMessage);
+    EXPECT_EQ(boxes[0].text.Str(), g_pszRangeMessage);
+    EXPECT_EQ(boxes[1].text.Str(), g_pszParseMessage);
 
     // A 5 x 5 board at the same corner; the computer plays O and starts.
     EXPECT_EQ(FramePlacement(), PlacementFor(5));
@@ -371,7 +374,7 @@ TEST_F(SettingsDialogTest, EnterPressesOk) {
         AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, "3");
         AfxTest::PressEnter(dialog);
         EXPECT_TRUE(dialog.IsWindowVisible());
-        ExpectOneValidationBox(kRangeMessage);
+        ExpectOneValidationBox(g_pszRangeMessage);
         AfxTest::ClickButton(dialog, IDCANCEL);
     }));
     EXPECT_EQ(FramePlacement(), PlacementFor(21));
@@ -556,7 +559,7 @@ TEST_F(SettingsDialogTest, APersonPlaysFiveByFiveToADraw) {
     }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.Str(), "Ezúttal döntetlen");
-    EXPECT_EQ(boxes[0].caption.Str(), kAppName);
+    EXPECT_EQ(boxes[0].caption.Str(), g_pszAppName);
     const std::vector<int> cells = SeenCells(5);
     EXPECT_EQ(Count(cells, SIDE_X), 13);
     EXPECT_EQ(Count(cells, SIDE_O), 12);

@@ -100,7 +100,7 @@ void PlaceDescriptor(int descriptor, int place) {
 
 // The system calls in which a process sleeps until a descriptor is ready.
 bool IsWaitOnDescriptor(long call) {
-    static constexpr long WAITS[] = {
+    static constexpr long waits[] = {
         SYS_read,       SYS_write, SYS_ppoll, SYS_pselect6, SYS_epoll_pwait,
 #ifdef SYS_poll
         SYS_poll,
@@ -112,7 +112,7 @@ bool IsWaitOnDescriptor(long call) {
         SYS_epoll_wait,
 #endif
     };
-    return std::find(std::begin(WAITS), std::end(WAITS), call) != std::end(WAITS);
+    return std::find(std::begin(waits), std::end(waits), call) != std::end(waits);
 }
 
 } // namespace
@@ -189,7 +189,7 @@ bool CBrainProcess::Fill(int descriptor, std::string& buffer, bool& ended) {
     if (ended)
         return false;
     pollfd ready{descriptor, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(PATIENCE.count())) <= 0)
+    if (poll(&ready, 1, static_cast<int>(g_patience.count())) <= 0)
         return false;
     char chunk[4096];
     const ssize_t count = read(descriptor, chunk, sizeof chunk);
@@ -233,11 +233,11 @@ std::string CBrainProcess::ReadErrors() {
 
 bool CBrainProcess::WaitForOutput() {
     pollfd ready{m_nOutput, POLLIN, 0};
-    return poll(&ready, 1, static_cast<int>(PATIENCE.count())) > 0;
+    return poll(&ready, 1, static_cast<int>(g_patience.count())) > 0;
 }
 
 bool CBrainProcess::WaitUntilBlockedWith(bool (CBrainProcess::*condition)() const) {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    const auto deadline = std::chrono::steady_clock::now() + g_patience;
     const std::string path = "/proc/" + std::to_string(m_pid) + "/syscall";
     while (m_pid > 0 && std::chrono::steady_clock::now() < deadline) {
         // The number of the call the process sleeps in, or "running".
@@ -291,7 +291,7 @@ void CBrainProcess::ShutDown(int how) {
 }
 
 std::optional<int> CBrainProcess::WaitForExit() {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    const auto deadline = std::chrono::steady_clock::now() + g_patience;
     while (m_pid > 0) {
         int status = 0;
         const pid_t done = waitpid(m_pid, &status, WNOHANG);

@@ -29,7 +29,7 @@ struct CBrainSetup {
 // brain wrote there that the test did not read.
 class CBrainProcess {
 public:
-    static constexpr std::chrono::milliseconds PATIENCE{10000};
+    static constexpr std::chrono::milliseconds g_patience{10000};
 
     explicit CBrainProcess(const CBrainSetup& setup = {});
     ~CBrainProcess();
@@ -39,18 +39,18 @@ public:
     // Writes bytes as they are; false once the brain has stopped reading.
     bool Send(std::string_view bytes);
     // The next line the brain writes, without its LF; nothing when the brain ends its output, or
-    // writes no whole line within PATIENCE.
+    // writes no whole line within g_patience.
     std::optional<std::string> ReadLine();
-    // Whatever the brain writes until it closes its output, or until PATIENCE runs out.
+    // Whatever the brain writes until it closes its output, or until g_patience runs out.
     std::string ReadRest();
-    // Whatever the brain writes to its standard error until it ends, or until PATIENCE runs out.
+    // Whatever the brain writes to its standard error until it ends, or until g_patience runs out.
     std::string ReadErrors();
     // True once the brain's output has bytes to read, which stay unread; false if none come
-    // within PATIENCE.
+    // within g_patience.
     bool WaitForOutput();
     // True once the brain sleeps in a system call that waits on a descriptor (read, write, poll
     // and their kin) with every byte the test has sent taken: it waits for more input. False if
-    // it ends, or is not in that state, within PATIENCE.
+    // it ends, or is not in that state, within g_patience.
     bool WaitUntilInputTaken();
     // The same, with its output pipe full: it waits for the test to read.
     bool WaitUntilOutputFull();
@@ -60,7 +60,7 @@ public:
     void CloseOutput();
     // shutdown() on the test's end of the socket pair.
     void ShutDown(int how);
-    // The exit status once the brain has ended, or nothing if it has not within PATIENCE. A
+    // The exit status once the brain has ended, or nothing if it has not within g_patience. A
     // brain killed by a signal answers 128 and the signal's number, and Signal() tells it.
     std::optional<int> WaitForExit();
     // The signal that ended the brain, or 0 when it exited.
@@ -71,7 +71,7 @@ public:
     long AddressSpaceKiB() const;
 
 private:
-    // Reads what is there on descriptor into buffer, waiting at most PATIENCE; false when
+    // Reads what is there on descriptor into buffer, waiting at most g_patience; false when
     // nothing came, and ended set once the descriptor has closed.
     static bool Fill(int descriptor, std::string& buffer, bool& ended);
     bool FillBuffer();

@@ -48,7 +48,7 @@ TEST(LineReader, CutsAtCarriageReturnLineFeedAndTheirPair) {
 }
 
 TEST(LineReader, KeepsTheFirstBytesOfALineTooLong) {
-    const std::size_t limit = CLineReader::MAX_LINE_LENGTH;
+    const std::size_t limit = CLineReader::g_nMaxLineLength;
     const std::vector<CReadLine> lines =
         ReadAll(std::string(limit, 'a') + "\n" + std::string(limit + 1, 'b') + "\nc");
     ASSERT_EQ(lines.size(), 3u);

@@ -48,13 +48,13 @@ void ExpectEnd(CBrainProcess& brain, int status, const std::vector<std::string>&
 TEST(PipeInput, AnswersEachLineBeforeTheNextArrives) {
     CBrainProcess brain;
     brain.Send("START 15\r");
-    ExpectAnswer(brain, ANSWER_OK);
+    ExpectAnswer(brain, g_pszAnswerOk);
     brain.Send("\nBEGIN\n");
-    ExpectAnswer(brain, ANSWER_MOVE);
+    ExpectAnswer(brain, g_pszAnswerMove);
     brain.Send("TURN 0,0\r\n");
-    ExpectAnswer(brain, ANSWER_MOVE);
+    ExpectAnswer(brain, g_pszAnswerMove);
     brain.Send("INFO timeout_turn 1000\r\nABOUT\r");
-    ExpectAnswer(brain, ANSWER_ABOUT);
+    ExpectAnswer(brain, g_pszAnswerAbout);
     brain.Send("END\r\n");
     EXPECT_EQ(brain.WaitForExit(), 0);
     EXPECT_EQ(brain.ReadRest(), "");
@@ -63,22 +63,22 @@ TEST(PipeInput, AnswersEachLineBeforeTheNextArrives) {
 // 64 MiB without a line end: the brain reads it all but keeps no more than a line's worth, then
 // refuses the line and goes on. Its peak memory is compared before and after.
 TEST(PipeInput, MemoryStaysBoundedUnderAnEndlessLine) {
-    constexpr std::size_t CHUNK = std::size_t{1} << 20;
-    constexpr int CHUNKS = 64;
-    constexpr long ALLOWED_GROWTH_KIB = 4 * 1024;
+    constexpr std::size_t chunkSize = std::size_t{1} << 20;
+    constexpr int chunks = 64;
+    constexpr long allowedGrowthKiB = 4 * 1024;
     CBrainProcess brain;
     brain.Send("START 20\n");
-    ExpectAnswer(brain, ANSWER_OK);
+    ExpectAnswer(brain, g_pszAnswerOk);
     const long before = brain.PeakMemoryKiB();
     ASSERT_GT(before, 0);
 
-    const std::string chunk(CHUNK, '7');
-    for (int i = 0; i < CHUNKS; ++i)
+    const std::string chunk(chunkSize, '7');
+    for (int i = 0; i < chunks; ++i)
         ASSERT_TRUE(brain.Send(chunk)) << "the brain stopped reading after " << i << " MiB";
     brain.Send("\nTURN 3,3\n");
     ExpectAnswer(brain, "ERROR line longer than 4096 bytes");
-    ExpectAnswer(brain, ANSWER_MOVE);
-    EXPECT_LT(brain.PeakMemoryKiB() - before, ALLOWED_GROWTH_KIB);
+    ExpectAnswer(brain, g_pszAnswerMove);
+    EXPECT_LT(brain.PeakMemoryKiB() - before, allowedGrowthKiB);
 }
 
 // A manager that stops reading the brain's answers must not leave it hanging: once it closes
@@ -86,7 +86,7 @@ TEST(PipeInput, MemoryStaysBoundedUnderAnEndlessLine) {
 TEST(PipeInput, EndsWhenTheManagerGoes) {
     CBrainProcess brain;
     brain.Send("START 20\n");
-    ExpectAnswer(brain, ANSWER_OK);
+    ExpectAnswer(brain, g_pszAnswerOk);
     brain.CloseInput();
     EXPECT_EQ(brain.WaitForExit(), 0);
 }
@@ -97,12 +97,12 @@ TEST(PipeInput, WaitsOnANonBlockingInputForLinesThatComeLate) {
     CBrainProcess brain(CBrainSetup{.bNonBlockingInput = true});
     ASSERT_TRUE(brain.WaitUntilInputTaken()) << "the brain did not wait for its first command";
     brain.Send("START 10\n");
-    ExpectAnswer(brain, ANSWER_OK);
+    ExpectAnswer(brain, g_pszAnswerOk);
     ASSERT_TRUE(brain.WaitUntilInputTaken());
     brain.Send("BEG");
     ASSERT_TRUE(brain.WaitUntilInputTaken()) << "the brain did not wait for the rest of BEGIN";
     brain.Send("IN\n");
-    ExpectAnswer(brain, ANSWER_MOVE);
+    ExpectAnswer(brain, g_pszAnswerMove);
     brain.Send("END\n");
     ExpectEnd(brain, 0, {""});
     EXPECT_EQ(brain.ReadRest(), "");
@@ -111,22 +111,22 @@ TEST(PipeInput, WaitsOnANonBlockingInputForLinesThatComeLate) {
 // A manager that reads late fills a non-blocking output pipe: the brain waits for room, and
 // every one of its 5,001 answers arrives.
 TEST(PipeInput, WaitsOnANonBlockingOutputThatIsReadLate) {
-    constexpr int ABOUTS = 5000;
+    constexpr int aboutCount = 5000;
     CBrainProcess brain(CBrainSetup{.bNonBlockingOutput = true});
     std::string commands = "START 10\n";
-    for (int i = 0; i < ABOUTS; ++i)
+    for (int i = 0; i < aboutCount; ++i)
         commands += "ABOUT\n";
     ASSERT_TRUE(brain.Send(commands + "END\n"));
     ASSERT_TRUE(brain.WaitUntilOutputFull()) << "the brain never waited with its output full";
     const std::vector<std::string> answers = SplitLines(brain.ReadRest());
     ExpectEnd(brain, 0, {""});
-    ASSERT_EQ(answers.size(), std::size_t{ABOUTS + 1});
-    EXPECT_EQ(answers[0], ANSWER_OK);
-    const std::regex about(ANSWER_ABOUT);
+    ASSERT_EQ(answers.size(), std::size_t{aboutCount + 1});
+    EXPECT_EQ(answers[0], g_pszAnswerOk);
+    const std::regex about(g_pszAnswerAbout);
     EXPECT_EQ(
         std::count_if(answers.begin() + 1, answers.end(),
                       [&](const std::string& answer) { return std::regex_match(answer, about); }),
-        ABOUTS);
+        aboutCount);
 }
 
 struct CReadFailureCase {
@@ -172,23 +172,23 @@ void CloseBoth(CBrainProcess& manager) {
     manager.CloseOutput();
 }
 
-const std::string READ_RESET = FailureLine("read standard input", ECONNRESET);
-const std::string WRITE_BROKEN = FailureLine("write standard output", EPIPE);
+const std::string g_strReadReset = FailureLine("read standard input", ECONNRESET);
+const std::string g_strWriteBroken = FailureLine("write standard output", EPIPE);
 
-const CManagerCase MANAGER_CASES[] = {
+const CManagerCase g_managerCases[] = {
     // The brain's OK either finds the socket closed already, or is left unread and resets it.
-    {"ClosesAtOnce", CloseBoth, 1, {READ_RESET, WRITE_BROKEN}},
+    {"ClosesAtOnce", CloseBoth, 1, {g_strReadReset, g_strWriteBroken}},
     {"ClosesWithTheAnswerUnread",
      [](CBrainProcess& manager) {
          ASSERT_TRUE(manager.WaitForOutput());
          CloseBoth(manager);
      },
      1,
-     {READ_RESET}},
-    {"StoppedReadingBefore", nullptr, 1, {WRITE_BROKEN}},
+     {g_strReadReset}},
+    {"StoppedReadingBefore", nullptr, 1, {g_strWriteBroken}},
     {"EndsItsSideAfterTheAnswer",
      [](CBrainProcess& manager) {
-         ExpectAnswer(manager, ANSWER_OK);
+         ExpectAnswer(manager, g_pszAnswerOk);
          manager.ShutDown(SHUT_WR);
      },
      0,
@@ -208,7 +208,7 @@ TEST_P(SocketManager, EndsTheBrainWithoutASignal) {
     ExpectEnd(manager, c.nStatus, c.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sockets, SocketManager, testing::ValuesIn(MANAGER_CASES),
+INSTANTIATE_TEST_SUITE_P(Sockets, SocketManager, testing::ValuesIn(g_managerCases),
                          [](const auto& info) { return std::string(info.param.pName); });
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -228,23 +228,23 @@ TEST(PipeInput, EndsWithALineWhenMemoryRunsOut) {
     GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space for its shadow memory, "
                     "so no address-space limit can leave the brain running out of memory";
 #endif
-    constexpr long STEP_KIB = 4;
-    constexpr int MOST_STEPS = 512;
-    constexpr int NOT_LOADED = 127;
+    constexpr long stepKiB = 4;
+    constexpr int mostSteps = 512;
+    constexpr int notLoaded = 127;
     const std::string script = "START 10\nBEGIN\nEND\n";
     long needed = 0;
     {
         CBrainProcess brain;
         brain.Send("START 10\nBEGIN\n");
-        ExpectAnswer(brain, ANSWER_OK);
-        ExpectAnswer(brain, ANSWER_MOVE);
+        ExpectAnswer(brain, g_pszAnswerOk);
+        ExpectAnswer(brain, g_pszAnswerMove);
         needed = brain.AddressSpaceKiB();
         ASSERT_GT(needed, 0);
     }
     int outOfMemory = 0;
     int played = 0;
-    for (int step = 0; step < MOST_STEPS; ++step) {
-        const long limit = needed - step * STEP_KIB;
+    for (int step = 0; step < mostSteps; ++step) {
+        const long limit = needed - step * stepKiB;
         CBrainProcess brain(CBrainSetup{.addressSpaceLimit = static_cast<rlim_t>(limit) * 1024});
         brain.Send(script);
         const std::string output = brain.ReadRest();
@@ -253,7 +253,7 @@ TEST(PipeInput, EndsWithALineWhenMemoryRunsOut) {
         const std::string errors = brain.ReadErrors();
         ASSERT_EQ(brain.Signal(), 0) << limit << " KiB: ended by " << strsignal(brain.Signal())
                                      << ", standard error: " << errors;
-        if (*exit == NOT_LOADED)
+        if (*exit == notLoaded)
             break;
         if (*exit == 1) {
             ++outOfMemory;
@@ -266,8 +266,8 @@ TEST(PipeInput, EndsWithALineWhenMemoryRunsOut) {
         EXPECT_EQ(errors, "") << limit << " KiB";
         const std::vector<std::string> answers = SplitLines(output);
         ASSERT_EQ(answers.size(), 2u) << limit << " KiB: " << output;
-        EXPECT_EQ(answers[0], ANSWER_OK) << limit << " KiB";
-        EXPECT_TRUE(std::regex_match(answers[1], std::regex(ANSWER_MOVE))) << limit << " KiB";
+        EXPECT_EQ(answers[0], g_pszAnswerOk) << limit << " KiB";
+        EXPECT_TRUE(std::regex_match(answers[1], std::regex(g_pszAnswerMove))) << limit << " KiB";
     }
     EXPECT_GT(played, 0) << "not even " << needed << " KiB, what the game took, was enough";
     if (outOfMemory == 0)

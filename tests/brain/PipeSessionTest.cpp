@@ -44,15 +44,15 @@ TEST_P(ScriptedSession, AnswersAsExpected) {
 }
 
 // A 5 x 5 board with every cell but (4, 4) taken and no five of either side.
-const std::vector<std::string> ALL_BUT_ONE_CELL = {"ooxxo", "xxoox", "ooxxo", "xxoox", "ooxx."};
+const std::vector<std::string> g_allButOneCell = {"ooxxo", "xxoox", "ooxxo", "xxoox", "ooxx."};
 
 std::vector<CSessionCase> SizeCases() {
     return {
         {"SizesFiveTwentyAndTwentyFiveAccepted",
          Lines({"START 5", "START 20", "START 25", "RECTSTART 5,25", "RECTSTART 25,5",
                 "RECTSTART 20,15", "TURN 19,14", "TURN 19,15"}),
-         {ANSWER_OK, ANSWER_OK, ANSWER_OK, ANSWER_OK, ANSWER_OK, ANSWER_OK, ANSWER_MOVE,
-          "ERROR 19,15 is outside the board"}},
+         {g_pszAnswerOk, g_pszAnswerOk, g_pszAnswerOk, g_pszAnswerOk, g_pszAnswerOk, g_pszAnswerOk,
+          g_pszAnswerMove, "ERROR 19,15 is outside the board"}},
         {"SizesFourAndTwentySixRefused",
          Lines({"START 4", "START 26", "START 0", "RECTSTART 4,20", "RECTSTART 20,26", "TURN 1,1"}),
          {"ERROR .*4x4.*5 to 25", "ERROR .*26x26.*", "ERROR .*0x0.*", "ERROR .*4x20.*",
@@ -60,68 +60,70 @@ std::vector<CSessionCase> SizeCases() {
         // A refused size keeps the board that was there: its stone is still on it.
         {"RefusedSizeKeepsTheGame",
          Lines({"START 20", "TURN 19,19", "START 26", "TURN 19,19"}),
-         {ANSWER_OK, ANSWER_MOVE, "ERROR .*26x26.*", "ERROR 19,19 is taken already"}},
+         {g_pszAnswerOk, g_pszAnswerMove, "ERROR .*26x26.*", "ERROR 19,19 is taken already"}},
     };
 }
 
 std::vector<CSessionCase> LineEndCases() {
     const std::vector<std::string> session = {"START 20", "TURN 10,10", "TURN 10,10", "ABOUT"};
-    const std::vector<std::string> answers = {ANSWER_OK, ANSWER_MOVE,
-                                              "ERROR 10,10 is taken already", ANSWER_ABOUT};
+    const std::vector<std::string> answers = {g_pszAnswerOk, g_pszAnswerMove,
+                                              "ERROR 10,10 is taken already", g_pszAnswerAbout};
     return {
         {"LineFeedEndings", Lines(session, "\n"), answers},
         {"CarriageReturnLineFeedEndings", Lines(session, "\r\n"), answers},
         {"CarriageReturnEndings", Lines(session, "\r"), answers},
         {"MixedEndings", "START 20\r\nTURN 10,10\rTURN 10,10\nABOUT\r\n", answers},
         // Empty lines, CR LF pairs split by nothing else, and blanks alone get no answer.
-        {"EmptyLinesUnanswered", "\n\r\n\r\r\n  \t\nABOUT\n", {ANSWER_ABOUT}},
-        {"LowerCaseCommands", Lines({"start 20", "about"}), {ANSWER_OK, ANSWER_ABOUT}},
+        {"EmptyLinesUnanswered", "\n\r\n\r\r\n  \t\nABOUT\n", {g_pszAnswerAbout}},
+        {"LowerCaseCommands", Lines({"start 20", "about"}), {g_pszAnswerOk, g_pszAnswerAbout}},
     };
 }
 
 std::vector<CSessionCase> GameCases() {
     return {
-        {"BeginMovesFirst", Lines({"START 20", "BEGIN"}), {ANSWER_OK, ANSWER_MOVE}},
+        {"BeginMovesFirst", Lines({"START 20", "BEGIN"}), {g_pszAnswerOk, g_pszAnswerMove}},
         {"RestartEmptiesTheBoardAndKeepsItsSize",
          Lines({"RESTART", "START 5", "TURN 0,0", "RESTART", "TURN 0,0", "TURN 5,0", "RESTART x"}),
-         {"ERROR no board yet: START first", ANSWER_OK, ANSWER_MOVE, ANSWER_OK, ANSWER_MOVE,
-          "ERROR 5,0 is outside the board", "ERROR RESTART takes nothing after it"}},
+         {"ERROR no board yet: START first", g_pszAnswerOk, g_pszAnswerMove, g_pszAnswerOk,
+          g_pszAnswerMove, "ERROR 5,0 is outside the board",
+          "ERROR RESTART takes nothing after it"}},
         {"TakebackRemovesEitherSidesStone",
          Lines({"START 15", "TURN 7,7", "TAKEBACK 7,7", "TAKEBACK 7,7", "TURN 7,7"}) +
              BoardCommand({"o"}) +
              Lines(
                  {"TAKEBACK 0,0", "TAKEBACK 0,0", "TAKEBACK 15,0", "TAKEBACK 1", "TAKEBACK 1,1,1"}),
-         {ANSWER_OK, ANSWER_MOVE, ANSWER_OK, "ERROR 7,7 holds no stone", ANSWER_MOVE, ANSWER_MOVE,
-          ANSWER_OK, "ERROR 0,0 holds no stone", "ERROR 15,0 is outside the board",
-          "ERROR TAKEBACK wants x,y.*", "ERROR TAKEBACK wants x,y.*"}},
+         {g_pszAnswerOk, g_pszAnswerMove, g_pszAnswerOk, "ERROR 7,7 holds no stone",
+          g_pszAnswerMove, g_pszAnswerMove, g_pszAnswerOk, "ERROR 0,0 holds no stone",
+          "ERROR 15,0 is outside the board", "ERROR TAKEBACK wants x,y.*",
+          "ERROR TAKEBACK wants x,y.*"}},
         // The brain's four is blocked at its left end: only (7, 3) makes five, and it beats
         // blocking the opponent's open three.
         {"BoardCompletesItsOwnFour",
          "START 15\n" + BoardCommand({"", "", "", "..xoooo", "", "", "", "", "....xxx"}),
-         {ANSWER_OK, "7,3"}},
+         {g_pszAnswerOk, "7,3"}},
         // The opponent's four down column 5 is blocked at its top: only (5, 9) stops five,
         // and it beats making four of the brain's open three.
         {"BoardBlocksTheOpponentsFour",
          "START 15\n" + BoardCommand({"", "..........ooo", "", "", ".....o", ".....x", ".....x",
                                       ".....x", ".....x"}),
-         {ANSWER_OK, "5,9"}},
+         {g_pszAnswerOk, "5,9"}},
         // Taken as the brain's own, the stones of the winning line would leave a column of
         // mixed stones, worth nothing.
         {"BoardTakesWinningLineStonesAsTheOpponents",
          "START 15\n" +
              BoardCommand({"", "", "", "", ".....o", ".....x", ".....x", ".....w", ".....w"}),
-         {ANSWER_OK, "5,9"}},
+         {g_pszAnswerOk, "5,9"}},
         {"BoardOnTheLastEmptyCell",
-         "START 5\n" + BoardCommand(ALL_BUT_ONE_CELL) +
+         "START 5\n" + BoardCommand(g_allButOneCell) +
              Lines({"BEGIN", "TURN 1,1", "TAKEBACK 0,0", "TURN 0,0"}),
-         {ANSWER_OK, "4,4", "ERROR the board is full", "ERROR 1,1 is taken already", ANSWER_OK,
-          "ERROR 0,0 fills the board and leaves no move to answer"}},
+         {g_pszAnswerOk, "4,4", "ERROR the board is full", "ERROR 1,1 is taken already",
+          g_pszAnswerOk, "ERROR 0,0 fills the board and leaves no move to answer"}},
         {"BoardThatFillsTheBoard",
          "START 5\n" +
-             BoardCommand({ALL_BUT_ONE_CELL[0], ALL_BUT_ONE_CELL[1], ALL_BUT_ONE_CELL[2],
-                           ALL_BUT_ONE_CELL[3], "ooxxo"}) +
+             BoardCommand({g_allButOneCell[0], g_allButOneCell[1], g_allButOneCell[2],
+                           g_allButOneCell[3], "ooxxo"}) +
              "TURN 4,4\n",
-         {ANSWER_OK, "ERROR the board is full", ANSWER_MOVE}},
+         {g_pszAnswerOk, "ERROR the board is full", g_pszAnswerMove}},
     };
 }
 
@@ -146,8 +148,8 @@ std::vector<CSessionCase> BadLineCases() {
           "ERROR START wants one board size.*",
           "ERROR START wants one board size.*",
           "ERROR RECTSTART wants width,height.*",
-          ANSWER_OK,
-          ANSWER_MOVE,
+          g_pszAnswerOk,
+          g_pszAnswerMove,
           "UNKNOWN command FOO",
           "UNKNOWN command PLAY",
           "ERROR TURN wants x,y.*",
@@ -164,20 +166,21 @@ std::vector<CSessionCase> BadLineCases() {
           "ERROR 1,1 is taken already",
           "ERROR BEGIN takes nothing after it",
           "ERROR ABOUT takes nothing after it",
-          ANSWER_MOVE}},
+          g_pszAnswerMove}},
         // One answer at DONE names the first problem; the position before BOARD stays.
         {"BadBoardLines",
          Lines({"START 15", "TURN 1,1", "BOARD",    "0,0,1",     "2,2",   "DONE",
                 "BOARD",    "15,0,1",   "DONE",     "BOARD",     "0,0,4", "DONE",
                 "BOARD",    "0,0,1",    "0,0,2",    "DONE",      "BOARD", "START 20",
                 "DONE",     "BOARD x",  "TURN 1,1", "TURN 10,10"}),
-         {ANSWER_OK, ANSWER_MOVE, "ERROR BOARD wants lines x,y,field and then DONE, not 2,2",
+         {g_pszAnswerOk, g_pszAnswerMove,
+          "ERROR BOARD wants lines x,y,field and then DONE, not 2,2",
           "ERROR 15,0,1 is outside the board", "ERROR the field of 0,0,4 is not 1, 2 or 3",
           "ERROR 0,0 is given twice", "ERROR BOARD wants lines .*, not START 20",
-          "ERROR BOARD takes nothing after it.*", "ERROR 1,1 is taken already", ANSWER_MOVE}},
+          "ERROR BOARD takes nothing after it.*", "ERROR 1,1 is taken already", g_pszAnswerMove}},
         {"BoardBeforeStart",
          Lines({"BOARD", "1,1,1", "DONE", "START 20"}),
-         {"ERROR no board yet: START first", ANSWER_OK}},
+         {"ERROR no board yet: START first", g_pszAnswerOk}},
         {"NulAndInvalidUtf8Refused",
          std::string("START\0 20\n", 10) +
              Lines({"START 20\xff", "START \xc0\xb2\xb0", "START 20\xed\xa0\x80",
@@ -185,13 +188,14 @@ std::vector<CSessionCase> BadLineCases() {
                     "BOARD", std::string("1,1,1\0", 6), "DONE", "TURN 1,1"}),
          {"ERROR line holds a NUL byte", "ERROR line is not valid UTF-8",
           "ERROR line is not valid UTF-8", "ERROR line is not valid UTF-8",
-          "ERROR line is not valid UTF-8", ANSWER_OK, "ERROR line holds a NUL byte", ANSWER_MOVE}},
+          "ERROR line is not valid UTF-8", g_pszAnswerOk, "ERROR line holds a NUL byte",
+          g_pszAnswerMove}},
         {"LineOfMegabytesRefused",
          std::string(3 << 20, 'A') + "\nSTART 20\n",
-         {"ERROR line longer than 4096 bytes", ANSWER_OK}},
+         {"ERROR line longer than 4096 bytes", g_pszAnswerOk}},
         {"LineOfMegabytesInsideBoard",
          "START 20\nBOARD\n" + std::string(3 << 20, '1') + "\nDONE\nTURN 0,0\n",
-         {ANSWER_OK, "ERROR line longer than 4096 bytes", ANSWER_MOVE}},
+         {g_pszAnswerOk, "ERROR line longer than 4096 bytes", g_pszAnswerMove}},
     };
 }
 
@@ -202,7 +206,7 @@ std::vector<CSessionCase> InfoCases() {
          Lines({"INFO timeout_turn 5000", "INFO timeout_match 180000", "INFO time_left 90000",
                 "INFO max_memory 83886080", "INFO game_type 1", "INFO folder /tmp/brain",
                 "INFO evaluate 3,4", "INFO", "INFO rule 0", "INFO rule 2", "ABOUT"}),
-         {ANSWER_ABOUT}},
+         {g_pszAnswerAbout}},
         {"OtherRulesNamed",
          Lines({"INFO rule 1", "INFO rule 4", "INFO rule 9", "INFO rule x"}),
          {"MESSAGE .*free-style.*rule 1 .*", "MESSAGE .*rule 4 .*", "MESSAGE .*rule 9 .*",
@@ -212,10 +216,10 @@ std::vector<CSessionCase> InfoCases() {
 
 std::vector<CSessionCase> EndCases() {
     return {
-        {"EndStopsAtOnce", Lines({"START 20", "END", "TURN 1,1", "ABOUT"}), {ANSWER_OK}},
-        {"EndInsideBoard", Lines({"START 20", "BOARD", "1,1,1", "END", "DONE"}), {ANSWER_OK}},
-        {"EndOfInputWithoutLastLineEnd", "START 20\nTURN 1,1", {ANSWER_OK, ANSWER_MOVE}},
-        {"EndOfInputInsideBoard", "START 20\nBOARD\n1,1,1\n", {ANSWER_OK}},
+        {"EndStopsAtOnce", Lines({"START 20", "END", "TURN 1,1", "ABOUT"}), {g_pszAnswerOk}},
+        {"EndInsideBoard", Lines({"START 20", "BOARD", "1,1,1", "END", "DONE"}), {g_pszAnswerOk}},
+        {"EndOfInputWithoutLastLineEnd", "START 20\nTURN 1,1", {g_pszAnswerOk, g_pszAnswerMove}},
+        {"EndOfInputInsideBoard", "START 20\nBOARD\n1,1,1\n", {g_pszAnswerOk}},
         {"NoInput", "", {}},
     };
 }

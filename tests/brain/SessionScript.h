@@ -5,9 +5,9 @@
 #include <vector>
 
 // Patterns of answers (ECMAScript regular expressions, matched whole).
-inline constexpr const char* ANSWER_MOVE = "\\d+,\\d+";
-inline constexpr const char* ANSWER_OK = "OK";
-inline constexpr const char* ANSWER_ABOUT =
+inline constexpr const char* g_pszAnswerMove = "\\d+,\\d+";
+inline constexpr const char* g_pszAnswerOk = "OK";
+inline constexpr const char* g_pszAnswerAbout =
     "name=\"Vornu\", version=\"\\d+\\.\\d+\", author=\"[^\",]+\", country=\"[^\",]+\"";
 
 // The lines of text, each ended by end.

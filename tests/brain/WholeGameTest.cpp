@@ -15,16 +15,16 @@
 
 namespace {
 
-constexpr char EMPTY = '.';
-constexpr char BRAIN = 'b';
-constexpr char OPPONENT = 'o';
+constexpr char g_chEmpty = '.';
+constexpr char g_chBrain = 'b';
+constexpr char g_chOpponent = 'o';
 
 // The game as the test sees it, judged by its own count of stones in a line.
 class CReferee {
 public:
     CReferee(int width, int height)
         : m_nWidth(width), m_nHeight(height),
-          m_cells(static_cast<std::size_t>(width * height), EMPTY) {}
+          m_cells(static_cast<std::size_t>(width * height), g_chEmpty) {}
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
     char At(int x, int y) const { return m_cells[static_cast<std::size_t>(y * m_nWidth + x)]; }
@@ -32,8 +32,8 @@ public:
     bool Play(int x, int y, char stone) {
         m_cells[static_cast<std::size_t>(y * m_nWidth + x)] = stone;
         ++m_nStones;
-        constexpr int DIRECTIONS[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-        for (const auto& d : DIRECTIONS) {
+        constexpr int directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+        for (const auto& d : directions) {
             if (1 + Run(x, y, d[0], d[1], stone) + Run(x, y, -d[0], -d[1], stone) >= 5)
                 return true;
         }
@@ -44,7 +44,7 @@ public:
         std::vector<std::pair<int, int>> cells;
         for (int y = 0; y < m_nHeight; ++y) {
             for (int x = 0; x < m_nWidth; ++x) {
-                if (At(x, y) == EMPTY)
+                if (At(x, y) == g_chEmpty)
                     cells.emplace_back(x, y);
             }
         }
@@ -91,7 +91,7 @@ TEST_P(WholeGame, EndsInAnOutcomeWithLegalMoves) {
     brain.Send(c.nWidth == c.nHeight ? "START " + std::to_string(c.nWidth) + "\n"
                                      : "RECTSTART " + std::to_string(c.nWidth) + "," +
                                            std::to_string(c.nHeight) + "\n");
-    ASSERT_EQ(brain.ReadLine(), std::optional<std::string>(ANSWER_OK));
+    ASSERT_EQ(brain.ReadLine(), std::optional<std::string>(g_pszAnswerOk));
     CReferee referee(c.nWidth, c.nHeight);
     std::mt19937 generator(c.nSeed);
     const std::regex move("(\\d+),(\\d+)");
@@ -102,7 +102,7 @@ TEST_P(WholeGame, EndsInAnOutcomeWithLegalMoves) {
             const auto cells = referee.EmptyCells();
             const auto [x, y] = cells[generator() % cells.size()];
             command = "TURN " + std::to_string(x) + "," + std::to_string(y);
-            if (referee.Play(x, y, OPPONENT) || referee.IsFull())
+            if (referee.Play(x, y, g_chOpponent) || referee.IsFull())
                 break;
         }
         ASSERT_TRUE(brain.Send(command + "\n"));
@@ -113,8 +113,8 @@ TEST_P(WholeGame, EndsInAnOutcomeWithLegalMoves) {
         const int x = std::stoi(cell[1]);
         const int y = std::stoi(cell[2]);
         ASSERT_TRUE(referee.Contains(x, y)) << command << " -> " << *answer;
-        ASSERT_EQ(referee.At(x, y), EMPTY) << command << " -> " << *answer;
-        bOver = referee.Play(x, y, BRAIN) || referee.IsFull();
+        ASSERT_EQ(referee.At(x, y), g_chEmpty) << command << " -> " << *answer;
+        bOver = referee.Play(x, y, g_chBrain) || referee.IsFull();
         command.clear();
     }
     brain.Send("END\n");

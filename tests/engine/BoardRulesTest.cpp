@@ -90,8 +90,8 @@ TEST(BoardBeforeReset, HasNoCellsAndTakesNoMove) {
 // --- PlaceMove and turns -------------------------------------------------------------------
 
 // A board wider than high, so that a swapped width and height shows.
-constexpr int WIDTH = 15;
-constexpr int HEIGHT = 13;
+constexpr int g_nWidth = 15;
+constexpr int g_nHeight = 13;
 
 struct CMoveCase {
     int nX;
@@ -116,12 +116,12 @@ class PlaceMoveOnBoard : public testing::TestWithParam<CMoveCase> {};
 TEST_P(PlaceMoveOnBoard, PutsTheSideToMoveAndKeepsTheTurn) {
     for (int side : {SIDE_X, SIDE_O}) {
         CBoard board;
-        board.Reset(OtherSide(side), side, WIDTH, HEIGHT);
+        board.Reset(OtherSide(side), side, g_nWidth, g_nHeight);
         const CMoveCase& c = GetParam();
         EXPECT_EQ(board.PlaceMove(c.nX, c.nY), MOVE_PLAYED);
         EXPECT_EQ(board.GetCell(c.nX, c.nY), side);
         EXPECT_EQ(board.GetToMove(), side);
-        const std::vector<int> cells = ReadCells(board, WIDTH + 1, HEIGHT + 1);
+        const std::vector<int> cells = ReadCells(board, g_nWidth + 1, g_nHeight + 1);
         int pieces = 0;
         for (int cell : cells)
             pieces += cell > 0 ? 1 : 0;
@@ -130,43 +130,43 @@ TEST_P(PlaceMoveOnBoard, PutsTheSideToMoveAndKeepsTheTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, PlaceMoveOnBoard,
-                         testing::Values(CMoveCase{0, 0}, CMoveCase{WIDTH - 1, 0},
-                                         CMoveCase{0, HEIGHT - 1}, CMoveCase{WIDTH - 1, HEIGHT - 1},
-                                         CMoveCase{7, 6}),
+                         testing::Values(CMoveCase{0, 0}, CMoveCase{g_nWidth - 1, 0},
+                                         CMoveCase{0, g_nHeight - 1},
+                                         CMoveCase{g_nWidth - 1, g_nHeight - 1}, CMoveCase{7, 6}),
                          MoveCaseName);
 
 class PlaceMoveRefused : public testing::TestWithParam<CMoveCase> {};
 
 TEST_P(PlaceMoveRefused, ChangesNothing) {
     CBoard board;
-    SetUpBoard(board, SIDE_X, SIDE_O, WIDTH, HEIGHT, {{3, 4, SIDE_X}, {14, 12, SIDE_X}});
-    const std::vector<int> before = ReadCells(board, WIDTH + 1, HEIGHT + 1);
+    SetUpBoard(board, SIDE_X, SIDE_O, g_nWidth, g_nHeight, {{3, 4, SIDE_X}, {14, 12, SIDE_X}});
+    const std::vector<int> before = ReadCells(board, g_nWidth + 1, g_nHeight + 1);
     const CMoveCase& c = GetParam();
 
     EXPECT_EQ(board.PlaceMove(c.nX, c.nY), MOVE_REFUSED);
-    EXPECT_EQ(ReadCells(board, WIDTH + 1, HEIGHT + 1), before);
+    EXPECT_EQ(ReadCells(board, g_nWidth + 1, g_nHeight + 1), before);
     EXPECT_EQ(board.GetToMove(), SIDE_O);
 }
 
 INSTANTIATE_TEST_SUITE_P(OffTheBoardOrOccupied, PlaceMoveRefused,
-                         testing::Values(CMoveCase{WIDTH, 0}, CMoveCase{0, HEIGHT},
-                                         CMoveCase{WIDTH, HEIGHT}, CMoveCase{HEIGHT, WIDTH - 1},
-                                         CMoveCase{INT_MAX, 0}, CMoveCase{0, INT_MAX},
-                                         CMoveCase{-1, 0}, CMoveCase{0, -1}, CMoveCase{-1, -1},
-                                         CMoveCase{INT_MIN, 0}, CMoveCase{0, INT_MIN},
-                                         CMoveCase{3, 4}, CMoveCase{14, 12}),
+                         testing::Values(CMoveCase{g_nWidth, 0}, CMoveCase{0, g_nHeight},
+                                         CMoveCase{g_nWidth, g_nHeight},
+                                         CMoveCase{g_nHeight, g_nWidth - 1}, CMoveCase{INT_MAX, 0},
+                                         CMoveCase{0, INT_MAX}, CMoveCase{-1, 0}, CMoveCase{0, -1},
+                                         CMoveCase{-1, -1}, CMoveCase{INT_MIN, 0},
+                                         CMoveCase{0, INT_MIN}, CMoveCase{3, 4}, CMoveCase{14, 12}),
                          MoveCaseName);
 
 TEST(GetCell, ReadsMinusOneOffTheBoard) {
     CBoard board;
-    board.Reset(SIDE_O, SIDE_X, WIDTH, HEIGHT);
-    for (int x = 0; x < WIDTH; ++x) {
-        for (int y = 0; y < HEIGHT; ++y)
+    board.Reset(SIDE_O, SIDE_X, g_nWidth, g_nHeight);
+    for (int x = 0; x < g_nWidth; ++x) {
+        for (int y = 0; y < g_nHeight; ++y)
             board.PlaceMove(x, y);
     }
-    const CMoveCase offBoard[] = {{WIDTH, 0},   {0, HEIGHT},  {WIDTH, HEIGHT - 1},
-                                  {-1, 0},      {0, -1},      {INT_MIN, INT_MIN},
-                                  {INT_MAX, 0}, {0, INT_MAX}, {INT_MAX, INT_MAX}};
+    const CMoveCase offBoard[] = {{g_nWidth, 0}, {0, g_nHeight}, {g_nWidth, g_nHeight - 1},
+                                  {-1, 0},       {0, -1},        {INT_MIN, INT_MIN},
+                                  {INT_MAX, 0},  {0, INT_MAX},   {INT_MAX, INT_MAX}};
     for (const CMoveCase& c : offBoard)
         EXPECT_EQ(board.GetCell(c.nX, c.nY), -1) << "(" << c.nX << ", " << c.nY << ")";
 }

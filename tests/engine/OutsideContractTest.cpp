@@ -200,11 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Memory that cannot be obtained --------------------------------------------------------
 
 // The game the board holds before a Reset that fails: the computer plays X and is to move.
-constexpr int GAME_WIDTH = 11;
-constexpr int GAME_HEIGHT = 9;
+constexpr int g_nGameWidth = 11;
+constexpr int g_nGameHeight = 9;
 
 void SetUpGame(CBoard& board) {
-    SetUpBoard(board, SIDE_X, SIDE_X, GAME_WIDTH, GAME_HEIGHT,
+    SetUpBoard(board, SIDE_X, SIDE_X, g_nGameWidth, g_nGameHeight,
                {{3, 3, SIDE_X}, {4, 4, SIDE_O}, {5, 4, SIDE_X}, {10, 8, SIDE_O}});
 }
 
@@ -227,16 +227,16 @@ TEST_P(ResetWithoutMemory, ThrowsAndKeepsThePreviousGame) {
     const CResetFailureCase& c = GetParam();
     CBoard board;
     SetUpGame(board);
-    const CBoardState before = ReadState(board, GAME_WIDTH, GAME_HEIGHT);
+    const CBoardState before = ReadState(board, g_nGameWidth, g_nGameHeight);
     {
         const CAllocationFailure failure = c.failure();
         EXPECT_THROW(board.Reset(SIDE_O, SIDE_O, c.nWidth, c.nHeight), std::bad_alloc);
         EXPECT_GE(failure.GetRefusedCount(), 1);
     }
 
-    EXPECT_EQ(ReadState(board, GAME_WIDTH, GAME_HEIGHT), before);
-    EXPECT_EQ(board.PlaceMove(GAME_WIDTH, 0), MOVE_REFUSED);
-    EXPECT_EQ(board.GetCell(GAME_WIDTH + 5, GAME_HEIGHT + 5), -1);
+    EXPECT_EQ(ReadState(board, g_nGameWidth, g_nGameHeight), before);
+    EXPECT_EQ(board.PlaceMove(g_nGameWidth, 0), MOVE_REFUSED);
+    EXPECT_EQ(board.GetCell(g_nGameWidth + 5, g_nGameHeight + 5), -1);
     int x = -1;
     int y = -1;
     EXPECT_EQ(board.ComputerMove(&x, &y), MOVE_PLAYED);
@@ -244,22 +244,25 @@ TEST_P(ResetWithoutMemory, ThrowsAndKeepsThePreviousGame) {
 }
 
 // 65536 x 65536 is 2^32 cells, which 32 bits would make 0; 46341 x 46341 overflows int.
-constexpr std::size_t ONE_GIB = std::size_t{1} << 30;
+constexpr std::size_t g_nOneGiB = std::size_t{1} << 30;
 INSTANTIATE_TEST_SUITE_P(
     Failures, ResetWithoutMemory,
-    testing::Values(
-        CResetFailureCase{"CellsRefused", [] { return CAllocationFailure::RequestNumber(1); }, 15,
-                          15},
-        CResetFailureCase{"ScoresRefused", [] { return CAllocationFailure::RequestNumber(2); }, 15,
-                          15},
-        CResetFailureCase{"SizeOf32BitsOfCells",
-                          [] { return CAllocationFailure::RequestsAbove(ONE_GIB); }, 65536, 65536},
-        CResetFailureCase{"SizeOverflowingInt",
-                          [] { return CAllocationFailure::RequestsAbove(ONE_GIB); }, 46341, 46341},
-        CResetFailureCase{"LargestSizes", [] { return CAllocationFailure::RequestsAbove(ONE_GIB); },
-                          INT_MAX, INT_MAX},
-        CResetFailureCase{"LargestWidth", [] { return CAllocationFailure::RequestsAbove(ONE_GIB); },
-                          INT_MAX, 2}),
+    testing::Values(CResetFailureCase{"CellsRefused",
+                                      [] { return CAllocationFailure::RequestNumber(1); }, 15, 15},
+                    CResetFailureCase{"ScoresRefused",
+                                      [] { return CAllocationFailure::RequestNumber(2); }, 15, 15},
+                    CResetFailureCase{"SizeOf32BitsOfCells",
+                                      [] { return CAllocationFailure::RequestsAbove(g_nOneGiB); },
+                                      65536, 65536},
+                    CResetFailureCase{"SizeOverflowingInt",
+                                      [] { return CAllocationFailure::RequestsAbove(g_nOneGiB); },
+                                      46341, 46341},
+                    CResetFailureCase{"LargestSizes",
+                                      [] { return CAllocationFailure::RequestsAbove(g_nOneGiB); },
+                                      INT_MAX, INT_MAX},
+                    CResetFailureCase{"LargestWidth",
+                                      [] { return CAllocationFailure::RequestsAbove(g_nOneGiB); },
+                                      INT_MAX, 2}),
     CaseName<CResetFailureCase>);
 
 TEST(FirstResetWithoutMemory, LeavesTheBoardWithoutCells) {
@@ -279,7 +282,7 @@ TEST(FirstResetWithoutMemory, LeavesTheBoardWithoutCells) {
 TEST(ComputerMoveWithoutMemory, ThrowsAndLeavesThePositionAsItWas) {
     CBoard board;
     SetUpGame(board);
-    const std::vector<int> cells = ReadCells(board, GAME_WIDTH + 1, GAME_HEIGHT + 1);
+    const std::vector<int> cells = ReadCells(board, g_nGameWidth + 1, g_nGameHeight + 1);
     constexpr unsigned seed = 5;
     std::srand(seed);
     int x = 1234;
@@ -292,7 +295,7 @@ TEST(ComputerMoveWithoutMemory, ThrowsAndLeavesThePositionAsItWas) {
 
     const int nextDraw = std::rand();
     EXPECT_EQ(nextDraw, FirstDraw(seed)) << "no random number is drawn";
-    EXPECT_EQ(ReadCells(board, GAME_WIDTH + 1, GAME_HEIGHT + 1), cells);
+    EXPECT_EQ(ReadCells(board, g_nGameWidth + 1, g_nGameHeight + 1), cells);
     EXPECT_EQ(board.GetToMove(), SIDE_X);
     EXPECT_EQ(x, 1234);
     EXPECT_EQ(y, 5678);

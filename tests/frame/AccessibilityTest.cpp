@@ -24,7 +24,7 @@ std::string Place(Cell c) {
     return std::to_string(c.y + 1) + ". sor, " + std::to_string(c.x + 1) + ". oszlop";
 }
 
-constexpr const char* kGame = " Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: 15 × 15 mező.";
+constexpr const char* g_pszGame = " Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: 15 × 15 mező.";
 
 class AccessibilityTest : public KeyboardFixture {
 protected:
@@ -126,7 +126,7 @@ TEST_F(AccessibilityTest, CursorSendsTheFocusToItsCell) {
 // The person's cell and the computer's are renamed in the order they were
 // played, and the board's description then tells where the computer went.
 TEST_F(AccessibilityTest, EveryMoveRenamesItsCellAndTheAnswerIsAnnounced) {
-    EXPECT_EQ(Description(), std::string("Ön következik.") + kGame);
+    EXPECT_EQ(Description(), std::string("Ön következik.") + g_pszGame);
     for (const Cell mine : {Cell{7, 7}, Cell{3, 3}}) {
         SCOPED_TRACE(Place(mine));
         const std::vector<Cell> before = Picture().CellsShowing('O');
@@ -153,7 +153,7 @@ TEST_F(AccessibilityTest, EveryMoveRenamesItsCellAndTheAnswerIsAnnounced) {
         EXPECT_EQ(told[2].kind, AccessibleEvent::DescriptionChanged);
         EXPECT_EQ(told[2].object.role, "canvas");
         EXPECT_EQ(told[2].object.description.Str(),
-                  "A számítógép lépett: " + Place(answer[0]) + ". Ön következik." + kGame);
+                  "A számítógép lépett: " + Place(answer[0]) + ". Ön következik." + g_pszGame);
         // Both moves and the turn are read out at once, as one text.
         const std::vector<AccessibleEvent> read = log.Events(AccessibleEvent::Announcement);
         ASSERT_EQ(read.size(), 1u);
@@ -194,8 +194,8 @@ TEST_F(AccessibilityTest, DescriptionTellsTheOutcomeWhileTheBoxIsOpen) {
             fifth.push_back(c);
     }
     ASSERT_EQ(fifth.size(), 1u);
-    const std::string over =
-        "A számítógép lépett: " + Place(fifth[0]) + ". A játszma véget ért: A Kör nyert." + kGame;
+    const std::string over = "A számítógép lépett: " + Place(fifth[0]) +
+                             ". A játszma véget ért: A Kör nyert." + g_pszGame;
     EXPECT_EQ(duringBox, over);
     const std::vector<AccessibleEvent> told = log.Events(AccessibleEvent::DescriptionChanged);
     ASSERT_FALSE(told.empty());
@@ -216,7 +216,7 @@ TEST_F(AccessibilityTest, DescriptionTellsTheOutcomeWhileTheBoxIsOpen) {
     EXPECT_EQ(refused[0].text.Str(), "A játszma véget ért: A Kör nyert.");
 
     AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
-    EXPECT_EQ(Description(), std::string("Ön következik.") + kGame);
+    EXPECT_EQ(Description(), std::string("Ön következik.") + g_pszGame);
 }
 
 // At a new game a screen reader hears of every cell it has seen: renamed on

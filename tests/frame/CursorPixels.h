@@ -11,7 +11,7 @@
 namespace FrameTest {
 
 inline bool IsCursorPixel(COLORREF colour) {
-    return colour != kWhite && colour != kBlue && colour != kRed && colour != kGreen;
+    return colour != g_crWhite && colour != g_crBlue && colour != g_crRed && colour != g_crGreen;
 }
 
 // The image with the cursor's pixels turned back into the white ground it
@@ -19,7 +19,7 @@ inline bool IsCursorPixel(COLORREF colour) {
 inline AfxTest::ClientImage WithoutCursor(AfxTest::ClientImage image) {
     for (COLORREF& pixel : image.pixels) {
         if (IsCursorPixel(pixel))
-            pixel = kWhite;
+            pixel = g_crWhite;
     }
     return image;
 }
@@ -65,7 +65,7 @@ inline ::testing::AssertionResult ShowsCursorAt(const AfxTest::ClientImage& actu
     const int pieceRim = g.cell / 5 - 1;
     // The outermost ring holding a cursor pixel, and its colour.
     int first = 0;
-    COLORREF outline = kWhite;
+    COLORREF outline = g_crWhite;
     for (int ring = 1; ring < pieceRim && first == 0; ++ring) {
         const int x = area.left + ring + (g.cell - 2 * ring) / 2; // on the ring's top side
         if (IsCursorPixel(actual.At(x, area.top + ring))) {

@@ -14,7 +14,7 @@ int LinesCrossed(const AfxTest::ClientImage& image, CPoint from, int stepX, int 
     bool onLine = false;
     for (CPoint p = from; p.x < image.width && p.y < image.height;
          p = CPoint(p.x + stepX, p.y + stepY)) {
-        const bool blue = image.At(p.x, p.y) == kBlue;
+        const bool blue = image.At(p.x, p.y) == g_crBlue;
         lines += blue && !onLine ? 1 : 0;
         onLine = blue;
     }
@@ -108,13 +108,13 @@ TEST_F(DrawingTest, CrossOfTheFirstCellRunsCornerToCorner) {
     const AfxTest::ClientImage screen = Screen();
     EXPECT_TRUE(FrameTest::ShowsCross(screen, m_geometry, Cell{0, 0}));
     for (int k = 0; k < 15; ++k) {
-        EXPECT_EQ(screen.At(10 + k, 10 + k), kRed) << k;
-        EXPECT_EQ(screen.At(25 - k, 10 + k), kRed) << k;
+        EXPECT_EQ(screen.At(10 + k, 10 + k), g_crRed) << k;
+        EXPECT_EQ(screen.At(25 - k, 10 + k), g_crRed) << k;
     }
     // The centre of the cross and the margin around the board.
-    EXPECT_EQ(screen.At(17, 17), kRed);
-    EXPECT_EQ(screen.At(4, 17), kWhite);
-    EXPECT_EQ(screen.At(17, 4), kWhite);
+    EXPECT_EQ(screen.At(17, 17), g_crRed);
+    EXPECT_EQ(screen.At(4, 17), g_crWhite);
+    EXPECT_EQ(screen.At(17, 4), g_crWhite);
 }
 
 // The person plays O here, so the ring of cell (2, 1) is the person's: its
@@ -128,10 +128,10 @@ TEST_F(DrawingTest, RingOfCellTwoOneFillsItsBox) {
     const AfxTest::ClientImage screen = Screen();
     EXPECT_TRUE(FrameTest::ShowsRing(screen, m_geometry, Cell{2, 1}));
     for (const CPoint& p : {CPoint(60, 42), CPoint(74, 42), CPoint(67, 35), CPoint(67, 49)})
-        EXPECT_EQ(screen.At(p.x, p.y), kGreen) << p.x << "," << p.y;
+        EXPECT_EQ(screen.At(p.x, p.y), g_crGreen) << p.x << "," << p.y;
     for (const CPoint& p : {CPoint(67, 42), CPoint(60, 35), CPoint(74, 49), CPoint(58, 42),
                             CPoint(77, 42), CPoint(67, 33), CPoint(67, 52)})
-        EXPECT_EQ(screen.At(p.x, p.y), kWhite) << p.x << "," << p.y;
+        EXPECT_EQ(screen.At(p.x, p.y), g_crWhite) << p.x << "," << p.y;
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
                          double devicePixelRatio = 1.0) {
         Frame().DestroyWindow();
         AfxTest::ProcessEvents();
-        AfxTest::SetScreen(StandardScreen::kWidth, screenHeight, devicePixelRatio);
+        AfxTest::SetScreen(StandardScreen::g_nWidth, screenHeight, devicePixelRatio);
         m_dDevicePixelRatio = devicePixelRatio;
         ASSERT_TRUE(theApp.InitInstance());
         ASSERT_NE(theApp.m_pMainWnd, nullptr);

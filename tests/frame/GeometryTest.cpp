@@ -171,7 +171,7 @@ TEST_F(GeometryTest, ScreenUnderThirtyPixelsStillTakesAPress) {
         bool red = false;
         for (int y = 1; y <= 4; ++y) {
             for (int x = 2; x <= 5; ++x)
-                red |= after.At(x, y) == kRed;
+                red |= after.At(x, y) == g_crRed;
         }
         EXPECT_TRUE(red);
     }

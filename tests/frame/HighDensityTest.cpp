@@ -18,13 +18,13 @@ using FrameTest::Cell;
 using FrameTest::ColourText;
 
 // The same board on every screen: 768 client pixels high, cells of 25.
-const BoardGeometry kBoard{};
+const BoardGeometry g_board{};
 
 class HighDensityTest : public FrameFixture, public ::testing::WithParamInterface<double> {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        RestartOnScreen(StandardScreen::kHeight, kBoard, Ratio());
+        RestartOnScreen(StandardScreen::g_nHeight, g_board, Ratio());
     }
 
     double Ratio() const { return GetParam(); }
@@ -54,7 +54,7 @@ std::vector<BlueRun> BlueRuns(const AfxTest::ClientImage& image, CPoint from, in
     for (CPoint p = from; p.x < image.width && p.y < image.height;
          p = CPoint(p.x + stepX, p.y + stepY)) {
         const int at = stepX ? p.x : p.y;
-        if (image.At(p.x, p.y) != kBlue)
+        if (image.At(p.x, p.y) != g_crBlue)
             continue;
         if (!runs.empty() && runs.back().start + runs.back().width == at)
             ++runs.back().width;
@@ -68,7 +68,7 @@ std::vector<BlueRun> BlueRuns(const AfxTest::ClientImage& image, CPoint from, in
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const COLORREF c = image.At(x, y);
-            if (c != kWhite && c != kBlue && c != kRed && c != kGreen)
+            if (c != g_crWhite && c != g_crBlue && c != g_crRed && c != g_crGreen)
                 return ::testing::AssertionFailure()
                        << ColourText(c) << " at device pixel (" << x << "," << y << ")";
         }
@@ -81,30 +81,30 @@ std::vector<BlueRun> BlueRuns(const AfxTest::ClientImage& image, CPoint from, in
 // starts at the device pixel nearest its place and spans the whole grid.
 TEST_P(HighDensityTest, GridLinesHaveOneWidthOnWholeDevicePixels) {
     const AfxTest::ClientImage screen = Screen();
-    const int extent = kBoard.BoardExtent();
+    const int extent = g_board.BoardExtent();
     ASSERT_LT(std::abs(screen.width - Device(extent)), 1.0);
     ASSERT_EQ(screen.height, screen.width);
     EXPECT_TRUE(OnlyPureColours(screen));
 
     const CPoint middle =
-        DevicePixel(kBoard.margin + kBoard.cell / 2.0, kBoard.margin + kBoard.cell / 2.0);
+        DevicePixel(g_board.margin + g_board.cell / 2.0, g_board.margin + g_board.cell / 2.0);
     std::set<int> widths;
     for (const bool across : {true, false}) {
         const std::vector<BlueRun> runs = across ? BlueRuns(screen, CPoint(0, middle.y), 1, 0)
                                                  : BlueRuns(screen, CPoint(middle.x, 0), 0, 1);
-        ASSERT_EQ(static_cast<int>(runs.size()), kBoard.size - 1);
-        for (int k = 1; k < kBoard.size; ++k) {
+        ASSERT_EQ(static_cast<int>(runs.size()), g_board.size - 1);
+        for (int k = 1; k < g_board.size; ++k) {
             const BlueRun& run = runs[static_cast<size_t>(k - 1)];
             widths.insert(run.width);
-            EXPECT_LE(std::abs(run.start - Device(kBoard.CellLeft(k))), 0.5) << "line " << k;
+            EXPECT_LE(std::abs(run.start - Device(g_board.CellLeft(k))), 0.5) << "line " << k;
             // Along the line: blue from the grid's first device pixel to its
             // last, and nothing beyond.
             const std::vector<BlueRun> along = across
                                                    ? BlueRuns(screen, CPoint(run.start, 0), 0, 1)
                                                    : BlueRuns(screen, CPoint(0, run.start), 1, 0);
             ASSERT_EQ(along.size(), 1u) << "line " << k;
-            EXPECT_LE(std::abs(along[0].start - Device(kBoard.margin)), 0.5) << "line " << k;
-            EXPECT_LE(std::abs(along[0].start + along[0].width - Device(kBoard.GridEnd())), 0.5)
+            EXPECT_LE(std::abs(along[0].start - Device(g_board.margin)), 0.5) << "line " << k;
+            EXPECT_LE(std::abs(along[0].start + along[0].width - Device(g_board.GridEnd())), 0.5)
                 << "line " << k;
         }
     }
@@ -132,12 +132,12 @@ struct DeviceBox {
         const int y = static_cast<int>(box.top + k);
         const int falling = static_cast<int>(box.left + k);
         const int rising = static_cast<int>(box.right - k);
-        if (image.At(falling, y) != kRed || image.At(rising, y) != kRed)
+        if (image.At(falling, y) != g_crRed || image.At(rising, y) != g_crRed)
             return ::testing::AssertionFailure() << "a diagonal is not red at device row " << y;
         // Well apart from the crossing a stroke at 45 degrees is its pen's
         // width along the row, up to that times the square root of two.
         if (std::abs(2 * k - steps) >= 4 * pen) {
-            const int width = FrameTest::RunAlongRow(image, falling, y, kRed);
+            const int width = FrameTest::RunAlongRow(image, falling, y, g_crRed);
             if (width < pen || width > static_cast<int>(std::ceil(pen * std::sqrt(2.0))))
                 return ::testing::AssertionFailure()
                        << "a stroke is " << width << " device pixels wide at row " << y;
@@ -157,12 +157,12 @@ struct DeviceBox {
                             {midX, static_cast<int>(std::ceil(box.top))},
                             {midX, static_cast<int>(box.bottom) - 1}};
     for (const CPoint& p : sides) {
-        if (image.At(p.x, p.y) != kGreen)
+        if (image.At(p.x, p.y) != g_crGreen)
             return ::testing::AssertionFailure()
                    << "no green outline at (" << p.x << "," << p.y << ")";
     }
-    const int widths[] = {FrameTest::RunAlongRow(image, sides[0].x, midY, kGreen),
-                          FrameTest::RunAlongRow(image, sides[1].x, midY, kGreen)};
+    const int widths[] = {FrameTest::RunAlongRow(image, sides[0].x, midY, g_crGreen),
+                          FrameTest::RunAlongRow(image, sides[1].x, midY, g_crGreen)};
     for (const int width : widths) {
         if (width < pen || width > pen + 1)
             return ::testing::AssertionFailure()
@@ -174,7 +174,7 @@ struct DeviceBox {
         for (int x = static_cast<int>(box.left); x < box.right; ++x) {
             const double dx = (x + 0.5 - centreX) / (box.Width() / 2);
             const double dy = (y + 0.5 - centreY) / (box.Height() / 2);
-            if (dx * dx + dy * dy < 0.4 && image.At(x, y) != kWhite)
+            if (dx * dx + dy * dy < 0.4 && image.At(x, y) != g_crWhite)
                 return ::testing::AssertionFailure()
                        << "inside of the ring is " << ColourText(image.At(x, y)) << " at (" << x
                        << "," << y << ")";
@@ -206,7 +206,7 @@ TEST_P(HighDensityTest, PiecesAreDrawnOnTheDevicePixels) {
     Click(Cell{11, 9});
     const AfxTest::ClientImage moved = Screen();
     EXPECT_TRUE(OnlyPureColours(moved));
-    const FrameTest::BoardPicture picture(moved, kBoard, Ratio());
+    const FrameTest::BoardPicture picture(moved, g_board, Ratio());
     ASSERT_EQ(picture.CellsShowing('X'), (std::vector<Cell>{Cell{3, 4}, Cell{11, 9}}))
         << picture.Text();
     const std::vector<Cell> rings = picture.CellsShowing('O');
@@ -214,7 +214,7 @@ TEST_P(HighDensityTest, PiecesAreDrawnOnTheDevicePixels) {
 
     const int pen = PenWidth(2);
     auto deviceBox = [&](Cell c) {
-        const CRect box = kBoard.PieceBox(c);
+        const CRect box = g_board.PieceBox(c);
         return DeviceBox{Device(box.left), Device(box.top), Device(box.right), Device(box.bottom)};
     };
     for (const Cell& c : picture.CellsShowing('X'))
@@ -223,7 +223,7 @@ TEST_P(HighDensityTest, PiecesAreDrawnOnTheDevicePixels) {
         EXPECT_TRUE(ShowsRing(moved, deviceBox(c), pen)) << ::testing::PrintToString(c);
     if (Ratio() == 2.0) {
         for (const Cell& c : {Cell{3, 4}, rings.front()})
-            EXPECT_GT(BlocksOfMoreThanOneColour(moved, kBoard.CellRect(c), 2), 0)
+            EXPECT_GT(BlocksOfMoreThanOneColour(moved, g_board.CellRect(c), 2), 0)
                 << ::testing::PrintToString(c) << " is a picture of client pixels scaled up";
     }
 
@@ -241,7 +241,7 @@ TEST_P(HighDensityTest, PressesLandInTheCellDrawnUnderThem) {
         const Cell* free = std::find_if(std::begin(candidates), std::end(candidates),
                                         [&](Cell c) { return before.At(c) == '.'; });
         ASSERT_NE(free, std::end(candidates)) << before.Text();
-        const CRect cell = kBoard.CellRect(*free);
+        const CRect cell = g_board.CellRect(*free);
         // Just right of and below the lines on the cell's left and top, or
         // just left of and above the next ones.
         const int left = static_cast<int>(std::lround(Device(cell.left))) + line;

@@ -12,11 +12,11 @@
 // and the computer's random picks seeded so that a failing run repeats.
 class KeyboardFixture : public FrameFixture {
 protected:
-    static constexpr unsigned kSeed = 20261222;
+    static constexpr unsigned g_nSeed = 20261222;
 
     void SetUp() override {
         FrameFixture::SetUp();
-        std::srand(kSeed); // after the board's own seeding at construction
+        std::srand(g_nSeed); // after the board's own seeding at construction
     }
 
     void Press(AfxTest::Key key) {

@@ -16,7 +16,7 @@ using FrameTest::Cell;
 using FrameTest::ShowsCursorAt;
 using FrameTest::WithoutCursor;
 
-constexpr Cell kCentre{7, 7};
+constexpr Cell g_centre{7, 7};
 
 using KeyboardTest = KeyboardFixture;
 
@@ -68,13 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The outline stands on white ground only: wherever it goes and leaves, the
 // board under it is as the mouse player sees it.
 TEST_F(KeyboardTest, CursorOutlinesAnyCellAndLeavesItAsItWas) {
-    Click(kCentre);
+    Click(g_centre);
     const std::vector<Cell> rings = Picture().CellsShowing('O');
     ASSERT_EQ(rings.size(), 1u);
     const AfxTest::ClientImage reference = Screen();
 
-    const Cell path[] = {kCentre, rings[0], Cell{0, 0}, Cell{14, 14}, Cell{3, 11}};
-    Cell at = kCentre;
+    const Cell path[] = {g_centre, rings[0], Cell{0, 0}, Cell{14, 14}, Cell{3, 11}};
+    Cell at = g_centre;
     // The mouse left the cursor on the pressed cell; the first key shows it.
     Press(Key::Right);
     Press(Key::Left);
@@ -104,7 +104,7 @@ protected:
         KeyboardFixture::SetUp();
         Frame().DestroyWindow();
         AfxTest::ProcessEvents();
-        AfxTest::SetScreen(StandardScreen::kWidth, GetParam().screenHeight, GetParam().ratio);
+        AfxTest::SetScreen(StandardScreen::g_nWidth, GetParam().screenHeight, GetParam().ratio);
         ASSERT_TRUE(theApp.InitInstance());
         AfxTest::ProcessEvents();
         m_geometry = GetParam().geometry;
@@ -127,7 +127,7 @@ protected:
                     continue;
                 if (!outline)
                     outline = pixel;
-                if (before.At(x, y) != kWhite || !FrameTest::IsCursorPixel(pixel) ||
+                if (before.At(x, y) != g_crWhite || !FrameTest::IsCursorPixel(pixel) ||
                     pixel != *outline || !device.PtInRect(CPoint(x, y)))
                     return ::testing::AssertionFailure()
                            << "device pixel (" << x << "," << y << ") was "
@@ -145,7 +145,7 @@ protected:
 // At any number of device pixels to a client pixel, the outline covers no
 // grid line and no stroke of a piece, and leaves nothing behind.
 TEST_P(CursorScaleTest, CursorCoversOnlyTheWhiteOfItsCell) {
-    Click(kCentre);
+    Click(g_centre);
     // The pixels are device pixels here; the board's accessible cells say
     // where the computer answered.
     std::vector<Cell> rings;
@@ -155,10 +155,10 @@ TEST_P(CursorScaleTest, CursorCoversOnlyTheWhiteOfItsCell) {
     }
     ASSERT_EQ(rings.size(), 1u);
     const AfxTest::ClientImage before = Screen();
-    Cell at = kCentre;
+    Cell at = g_centre;
     Press(Key::Right);
     Press(Key::Left);
-    for (const Cell& next : {kCentre, rings[0], Cell{0, 0}, Cell{14, 14}, Cell{3, 11}}) {
+    for (const Cell& next : {g_centre, rings[0], Cell{0, 0}, Cell{14, 14}, Cell{3, 11}}) {
         MoveCursor(at, next);
         at = next;
         EXPECT_TRUE(OnlyCursorChanged(before, at));
@@ -223,7 +223,7 @@ TEST_F(KeyboardTest, NewGamePutsTheCursorInTheCentre) {
     Press(Key::Home);
     Press(Key::PageUp);
     AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
-    EXPECT_TRUE(ShowsCursorAt(Screen(), EmptyBoard(), m_geometry, kCentre));
+    EXPECT_TRUE(ShowsCursorAt(Screen(), EmptyBoard(), m_geometry, g_centre));
 
     ApplySettings(10);
     EXPECT_TRUE(ShowsCursorAt(Screen(), EmptyBoard(), m_geometry, Cell{5, 5}));
@@ -243,11 +243,11 @@ TEST_P(PlayKeyTest, KeyPlaysTheCursorCellAsAClickOnItWould) {
     const std::vector<Cell> answer = Pieces().CellsShowing('O');
     ASSERT_EQ(answer.size(), 1u);
     const Cell second = answer[0] == Cell{3, 3} ? Cell{4, 3} : Cell{3, 3};
-    const Cell moves[] = {kCentre, answer[0], second}; // the answer's cell is refused
+    const Cell moves[] = {g_centre, answer[0], second}; // the answer's cell is refused
 
-    std::srand(kSeed);
+    std::srand(g_nSeed);
     AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
-    Cell at = kCentre;
+    Cell at = g_centre;
     for (const Cell& cell : moves) {
         MoveCursor(at, cell);
         at = cell;
@@ -256,13 +256,13 @@ TEST_P(PlayKeyTest, KeyPlaysTheCursorCellAsAClickOnItWould) {
     }
     const AfxTest::ClientImage byKeys = WithoutCursor(Screen());
 
-    std::srand(kSeed);
+    std::srand(g_nSeed);
     AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
     for (const Cell& cell : moves)
         Click(cell);
     EXPECT_TRUE(FrameTest::SameImage(Screen(), byKeys));
     const BoardPicture picture(byKeys, m_geometry);
-    EXPECT_EQ(picture.CellsShowing('X'), (std::vector<Cell>{second, kCentre})) << picture.Text();
+    EXPECT_EQ(picture.CellsShowing('X'), (std::vector<Cell>{second, g_centre})) << picture.Text();
     EXPECT_EQ(picture.Count('O'), 2) << picture.Text();
     EXPECT_TRUE(boxes.empty());
 }
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PlayKeyTest, ::testing::Values(Key::Space, Key::R
 // Corners and edges far apart, reached with Home, End, Page Up, Page Down
 // and the arrows: the computer builds its five and wins.
 TEST_F(KeyboardTest, WholeGameIsPlayedFromTheKeyboard) {
-    Cell at = kCentre;
+    Cell at = g_centre;
     for (int move = 0; move < 8 && boxes.empty(); ++move) {
         const BoardPicture picture = Pieces();
         const Cell target = FrameTest::FarApartCell(picture);

@@ -25,10 +25,10 @@ inline AfxTest::ClientImage EmptyBoardImage(const BoardGeometry& g, int width, i
     AfxTest::ClientImage image;
     image.width = width;
     image.height = height;
-    image.pixels.assign(static_cast<size_t>(width * height), kWhite);
+    image.pixels.assign(static_cast<size_t>(width * height), g_crWhite);
     auto paint = [&](int x, int y) {
         if (x < width && y < height)
-            image.pixels[static_cast<size_t>(y * width + x)] = kBlue;
+            image.pixels[static_cast<size_t>(y * width + x)] = g_crBlue;
     };
     for (int k = 1; k < g.size; ++k) {
         for (int along = g.margin; along < g.GridEnd(); ++along) {
@@ -127,7 +127,7 @@ inline ::testing::AssertionResult ShowsCross(const AfxTest::ClientImage& image,
     // pixel.
     for (int k = 0; k < span; ++k) {
         const int y = box.top + k;
-        if (image.At(box.left + k, y) != kRed || image.At(box.right - k, y) != kRed) {
+        if (image.At(box.left + k, y) != g_crRed || image.At(box.right - k, y) != g_crRed) {
             return ::testing::AssertionFailure() << "a diagonal of the box from (" << box.left
                                                  << "," << box.top << ") is not red at row " << y;
         }
@@ -135,7 +135,7 @@ inline ::testing::AssertionResult ShowsCross(const AfxTest::ClientImage& image,
         // a row, three where the pen's edge crosses a pixel's centre.
         if (k >= 1 && (span - 2 * k >= 6 || 2 * k - span >= 6)) {
             for (const int x : {box.left + k, box.right - k}) {
-                const int width = RunAlongRow(image, x, y, kRed);
+                const int width = RunAlongRow(image, x, y, g_crRed);
                 if (width < 2 || width > 3) {
                     return ::testing::AssertionFailure()
                            << "a stroke is " << width << " pixels wide at (" << x << "," << y
@@ -144,9 +144,9 @@ inline ::testing::AssertionResult ShowsCross(const AfxTest::ClientImage& image,
             }
         }
     }
-    if (CountInCell(image, g, c, kGreen) != 0)
+    if (CountInCell(image, g, c, g_crGreen) != 0)
         return ::testing::AssertionFailure() << "green in the cell of a cross";
-    return ColourStaysNearBox(image, g, c, kRed);
+    return ColourStaysNearBox(image, g, c, g_crRed);
 }
 
 // A green ring two pixels wide inscribed in the piece box, white inside.
@@ -158,11 +158,11 @@ inline ::testing::AssertionResult ShowsRing(const AfxTest::ClientImage& image,
     const CPoint outline[] = {
         {box.left, midY}, {box.right - 1, midY}, {midX, box.top}, {midX, box.bottom - 1}};
     for (const CPoint& p : outline) {
-        if (image.At(p.x, p.y) != kGreen)
+        if (image.At(p.x, p.y) != g_crGreen)
             return ::testing::AssertionFailure()
                    << "no green outline at (" << p.x << "," << p.y << ")";
     }
-    const int width = RunAlongRow(image, box.left, midY, kGreen);
+    const int width = RunAlongRow(image, box.left, midY, g_crGreen);
     if (width < 2 || width > 3)
         return ::testing::AssertionFailure() << "the outline is " << width << " pixels wide";
     // An ellipse leaves the corners of its box.
@@ -171,7 +171,7 @@ inline ::testing::AssertionResult ShowsRing(const AfxTest::ClientImage& image,
                               {box.left, box.bottom - 1},
                               {box.right - 1, box.bottom - 1}};
     for (const CPoint& p : corners) {
-        if (image.At(p.x, p.y) != kWhite)
+        if (image.At(p.x, p.y) != g_crWhite)
             return ::testing::AssertionFailure()
                    << "corner (" << p.x << "," << p.y << ") is " << ColourText(image.At(p.x, p.y));
     }
@@ -184,16 +184,16 @@ inline ::testing::AssertionResult ShowsRing(const AfxTest::ClientImage& image,
         for (int x = box.left; x < box.right; ++x) {
             const double dx = (x + 0.5 - centreX) / radiusX;
             const double dy = (y + 0.5 - centreY) / radiusY;
-            if (dx * dx + dy * dy < 0.4 && image.At(x, y) != kWhite) {
+            if (dx * dx + dy * dy < 0.4 && image.At(x, y) != g_crWhite) {
                 return ::testing::AssertionFailure()
                        << "inside of the ring is " << ColourText(image.At(x, y)) << " at (" << x
                        << "," << y << ")";
             }
         }
     }
-    if (CountInCell(image, g, c, kRed) != 0)
+    if (CountInCell(image, g, c, g_crRed) != 0)
         return ::testing::AssertionFailure() << "red in the cell of a ring";
-    return ColourStaysNearBox(image, g, c, kGreen);
+    return ColourStaysNearBox(image, g, c, g_crGreen);
 }
 
 } // namespace FrameTest

@@ -15,16 +15,16 @@ using FrameTest::FarApartCell;
 // The computer picks at random among equally good cells. Every game below
 // is played so that it ends the same way whatever it picks; the seed only
 // makes a failing run repeat.
-constexpr unsigned kSeed = 20261222;
+constexpr unsigned g_nSeed = 20261222;
 
 // The name of this test program, which captions every message box.
-constexpr const char* kAppName = "frame_tests";
+constexpr const char* g_pszAppName = "frame_tests";
 
 class TurnFlowTest : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        std::srand(kSeed); // after the board's own seeding at construction
+        std::srand(g_nSeed); // after the board's own seeding at construction
     }
 
     // Presses the cells that choose picks, reading the board anew before
@@ -44,7 +44,7 @@ protected:
         ASSERT_EQ(m_openBoxes.size(), 1u);
         const AfxTest::MessageBoxInfo& info = m_openBoxes[0].info;
         EXPECT_EQ(info.text, text);
-        EXPECT_EQ(info.caption, kAppName);
+        EXPECT_EQ(info.caption, g_pszAppName);
         EXPECT_EQ(info.icon, MB_ICONEXCLAMATION);
         EXPECT_EQ(info.buttons, MB_OK);
         EXPECT_TRUE(info.ownerIsMainWindow);

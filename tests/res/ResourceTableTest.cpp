@@ -15,8 +15,8 @@
 namespace {
 
 // The bits of a control's style that hold its kind.
-constexpr DWORD kButtonTypeMask = 0xF;
-constexpr DWORD kStaticTypeMask = 0x1F;
+constexpr DWORD g_nButtonTypeMask = 0xF;
+constexpr DWORD g_nStaticTypeMask = 0x1F;
 
 // Linear look-ups over the program's own table; the toolkit's finders are not
 // linked into this test.
@@ -216,7 +216,7 @@ TEST_P(DialogTemplate, OkIsTheDefaultButton) {
     auto ok = std::ranges::find(dialog->controls, IDOK, &DialogControlResource::id);
     ASSERT_NE(ok, dialog->controls.end());
     EXPECT_EQ(ok->controlClass, DialogControlClass::Button);
-    EXPECT_EQ(ok->style & kButtonTypeMask, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(ok->style & g_nButtonTypeMask, BS_DEFPUSHBUTTON);
 }
 
 INSTANTIATE_TEST_SUITE_P(AboutAndSettings, DialogTemplate,
@@ -228,7 +228,7 @@ TEST(AboutBox, IconStaticShowsAnIconOfTheTable) {
     ASSERT_NE(dialog, nullptr);
     auto icon = std::ranges::find_if(dialog->controls, [](const DialogControlResource& control) {
         return control.controlClass == DialogControlClass::Static &&
-               (control.style & kStaticTypeMask) == SS_ICON;
+               (control.style & g_nStaticTypeMask) == SS_ICON;
     });
     ASSERT_NE(icon, dialog->controls.end());
     EXPECT_NE(FindById(table.icons, icon->image), nullptr);

@@ -30,21 +30,21 @@ using FrameTest::BoardPicture;
 using FrameTest::Cell;
 
 // A 300-pixel screen gives cells of 10 pixels and margins of 2: small pictures to read back.
-constexpr int kScreenHeight = 300;
-constexpr int kSmallCell = 10;
-constexpr int kSmallMargin = 2;
-constexpr int kDefaultGames = 3000;
+constexpr int g_nScreenHeight = 300;
+constexpr int g_nSmallCell = 10;
+constexpr int g_nSmallMargin = 2;
+constexpr int g_nDefaultGames = 3000;
 // A game of random clicks ends long before this; a game that does not is a failure.
-constexpr int kMaxEventsPerGame = 4000;
+constexpr int g_nMaxEventsPerGame = 4000;
 // Resident memory may differ between two readings by what the allocator keeps in hand.
-constexpr long kMemoryToleranceKiB = 2048;
+constexpr long g_nMemoryToleranceKiB = 2048;
 
-constexpr const char* kParseMessage = "Please enter an integer.";
-constexpr const char* kRangeMessage = "Please enter an integer between 5 and 25.";
+constexpr const char* g_pszParseMessage = "Please enter an integer.";
+constexpr const char* g_pszRangeMessage = "Please enter an integer between 5 and 25.";
 
 int GamesToPlay() {
     const char* games = std::getenv("VORNU_SOAK_GAMES");
-    return games ? std::atoi(games) : kDefaultGames;
+    return games ? std::atoi(games) : g_nDefaultGames;
 }
 
 long ResidentKiB() {
@@ -87,10 +87,10 @@ protected:
         });
         Frame().DestroyWindow();
         AfxTest::ProcessEvents();
-        AfxTest::SetScreen(StandardScreen::kWidth, kScreenHeight);
+        AfxTest::SetScreen(StandardScreen::g_nWidth, g_nScreenHeight);
         ASSERT_TRUE(theApp.InitInstance());
         AfxTest::ProcessEvents();
-        m_geometry = BoardGeometry{kSmallCell, kSmallMargin, m_settings.size};
+        m_geometry = BoardGeometry{g_nSmallCell, g_nSmallMargin, m_settings.size};
     }
 
     int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
@@ -125,12 +125,12 @@ protected:
         const int extent = m_geometry.BoardExtent();
         switch (Uniform(0, 9)) {
         case 0:
-            return CPoint(Uniform(0, extent - 1), Uniform(0, kSmallMargin - 1));
+            return CPoint(Uniform(0, extent - 1), Uniform(0, g_nSmallMargin - 1));
         case 1:
             return CPoint(Uniform(m_geometry.GridEnd(), extent - 1), Uniform(0, extent - 1));
         case 2:
-            return CPoint(Uniform(-3 * kSmallCell, extent + 3 * kSmallCell),
-                          Uniform(-3 * kSmallCell, extent + 3 * kSmallCell));
+            return CPoint(Uniform(-3 * g_nSmallCell, extent + 3 * g_nSmallCell),
+                          Uniform(-3 * g_nSmallCell, extent + 3 * g_nSmallCell));
         default:
             return m_geometry.CellCentre(
                 Cell{Uniform(0, m_settings.size - 1), Uniform(0, m_settings.size - 1)});
@@ -142,8 +142,8 @@ protected:
     std::optional<Cell> CellAt(CPoint point) const {
         if (point.x < 0 || point.y < 0)
             return std::nullopt;
-        const Cell cell{(point.x - kSmallMargin) / kSmallCell,
-                        (point.y - kSmallMargin) / kSmallCell};
+        const Cell cell{(point.x - g_nSmallMargin) / g_nSmallCell,
+                        (point.y - g_nSmallMargin) / g_nSmallCell};
         if (cell.x >= m_settings.size || cell.y >= m_settings.size)
             return std::nullopt;
         return cell;
@@ -229,14 +229,14 @@ protected:
     // A refused entry, now and then, before the one that is taken.
     Entry RandomRefusedEntry() {
         static const Entry entries[] = {
-            {"", kParseMessage},
-            {"abc", kParseMessage},
-            {"1 2", kParseMessage},
-            {"4", kRangeMessage},
-            {"26", kRangeMessage},
-            {"-5", kRangeMessage},
-            {"99999999999", kRangeMessage},
-            {std::string("7\0x", 3), kParseMessage},
+            {"", g_pszParseMessage},
+            {"abc", g_pszParseMessage},
+            {"1 2", g_pszParseMessage},
+            {"4", g_pszRangeMessage},
+            {"26", g_pszRangeMessage},
+            {"-5", g_pszRangeMessage},
+            {"99999999999", g_pszRangeMessage},
+            {std::string("7\0x", 3), g_pszParseMessage},
         };
         return entries[Uniform(0, static_cast<int>(std::size(entries)) - 1)];
     }
@@ -278,7 +278,7 @@ protected:
     }
 
     void PlayGame() {
-        for (int event = 0; event < kMaxEventsPerGame; ++event) {
+        for (int event = 0; event < g_nMaxEventsPerGame; ++event) {
             if (m_bGameOver) {
                 // A few presses after the end change nothing.
                 for (int k = Uniform(0, 2); k > 0; --k)
@@ -292,7 +292,7 @@ protected:
             }
             ASSERT_NO_FATAL_FAILURE(ClickAndCheck());
         }
-        FAIL() << "no outcome after " << kMaxEventsPerGame << " events";
+        FAIL() << "no outcome after " << g_nMaxEventsPerGame << " events";
     }
 
     std::mt19937 m_random;
@@ -338,7 +338,7 @@ TEST_F(SoakTest, ThousandsOfGamesStayConsistentAndMemoryDoesNotGrow) {
     RecordProperty("memory_after_game_1000_kib", std::to_string(afterFirstThousand));
     RecordProperty("memory_after_last_game_kib", std::to_string(afterLast));
     if (games >= 2000) {
-        EXPECT_LE(afterLast, afterFirstThousand + kMemoryToleranceKiB)
+        EXPECT_LE(afterLast, afterFirstThousand + g_nMemoryToleranceKiB)
             << "resident memory grew over the last " << games - 1000 << " games";
     }
 }

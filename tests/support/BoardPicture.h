@@ -29,8 +29,8 @@ inline void PrintTo(const Cell& cell, std::ostream* os) {
 // Where the board lies in the client area; on the standard screen unless
 // told otherwise.
 struct BoardGeometry {
-    int cell = StandardScreen::kCell;
-    int margin = StandardScreen::kMargin;
+    int cell = StandardScreen::g_nCell;
+    int margin = StandardScreen::g_nMargin;
     int size = 15;
 
     int CellLeft(int x) const { return margin + x * cell; }
@@ -121,9 +121,10 @@ private:
         for (int y = area.top; y < area.bottom && y < image.height; ++y) {
             for (int x = area.left; x < area.right && x < image.width; ++x) {
                 const COLORREF colour = image.At(x, y);
-                red |= colour == kRed;
-                green |= colour == kGreen;
-                other |= colour != kRed && colour != kGreen && colour != kWhite && colour != kBlue;
+                red |= colour == g_crRed;
+                green |= colour == g_crGreen;
+                other |= colour != g_crRed && colour != g_crGreen && colour != g_crWhite &&
+                         colour != g_crBlue;
             }
         }
         if (other || (red && green))

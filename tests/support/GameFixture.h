@@ -16,12 +16,12 @@
 // each test.
 class GameFixture : public ::testing::Test {
 protected:
-    static constexpr int kCell = StandardScreen::kCell;
-    static constexpr int kMargin = StandardScreen::kMargin;
+    static constexpr int g_nCell = StandardScreen::g_nCell;
+    static constexpr int g_nMargin = StandardScreen::g_nMargin;
 
     void SetUp() override {
-        AfxTest::SetScreen(StandardScreen::kWidth, StandardScreen::kHeight);
-        AfxTest::SetWindowDecorations(StandardScreen::kCaption, StandardScreen::kMenuBar);
+        AfxTest::SetScreen(StandardScreen::g_nWidth, StandardScreen::g_nHeight);
+        AfxTest::SetWindowDecorations(StandardScreen::g_nCaption, StandardScreen::g_nMenuBar);
         StartGame();
     }
 
@@ -54,7 +54,7 @@ protected:
 
     // The centre of cell (x, y) in client pixels.
     static CPoint CellCentre(int x, int y) {
-        return CPoint(kMargin + x * kCell + kCell / 2, kMargin + y * kCell + kCell / 2);
+        return CPoint(g_nMargin + x * g_nCell + g_nCell / 2, g_nMargin + y * g_nCell + g_nCell / 2);
     }
 
     void ClickCell(int x, int y) { AfxTest::ClickClient(Frame(), CellCentre(x, y)); }

@@ -5,11 +5,11 @@
 // the build, so that the shell scripts read the same ones.
 namespace StandardScreen {
 
-constexpr int kWidth = VORNU_SCREEN_WIDTH;
-constexpr int kHeight = VORNU_SCREEN_HEIGHT;
-constexpr int kCell = VORNU_CELL;
-constexpr int kMargin = VORNU_MARGIN;
-constexpr int kCaption = VORNU_CAPTION;
-constexpr int kMenuBar = VORNU_MENU_BAR;
+constexpr int g_nWidth = VORNU_SCREEN_WIDTH;
+constexpr int g_nHeight = VORNU_SCREEN_HEIGHT;
+constexpr int g_nCell = VORNU_CELL;
+constexpr int g_nMargin = VORNU_MARGIN;
+constexpr int g_nCaption = VORNU_CAPTION;
+constexpr int g_nMenuBar = VORNU_MENU_BAR;
 
 } // namespace StandardScreen

@@ -31,7 +31,7 @@ protected:
         ++m_nPaintCount;
         CRect client;
         GetClientRect(&client);
-        const CBrush ground(kWhite);
+        const CBrush ground(g_crWhite);
         dc.FillRect(&client, &ground);
         if (m_fnPaint)
             m_fnPaint(dc);
@@ -95,7 +95,7 @@ protected:
         // The cases below draw within this corner.
         ASSERT_GE(client.Width(), 200);
         ASSERT_GE(client.Height(), 120);
-        ASSERT_EQ(RectText(PaintedExtent(Grab(), kWhite)), RectText(CRect()))
+        ASSERT_EQ(RectText(PaintedExtent(Grab(), g_crWhite)), RectText(CRect()))
             << "the ground is not white";
     }
 
@@ -113,7 +113,7 @@ protected:
         CClientDC dc(m_pFrame);
         CRect client;
         m_pFrame->GetClientRect(&client);
-        const CBrush white(kWhite);
+        const CBrush white(g_crWhite);
         dc.FillRect(&client, &white);
     }
 
@@ -134,13 +134,13 @@ TEST_F(DeviceContextTest, FillRectPaintsLeftAndTopEdgesButNotRightAndBottom) {
         ClearToWhite();
         {
             CClientDC dc(m_pFrame);
-            const CBrush red(kRed);
+            const CBrush red(g_crRed);
             dc.FillRect(&box, &red);
         }
         const AfxTest::ClientImage image = Grab();
-        EXPECT_EQ(RectText(PaintedExtent(image, kWhite)),
+        EXPECT_EQ(RectText(PaintedExtent(image, g_crWhite)),
                   RectText(box.IsRectEmpty() ? CRect() : box));
-        EXPECT_EQ(CountColour(image, kRed), box.Width() * box.Height());
+        EXPECT_EQ(CountColour(image, g_crRed), box.Width() * box.Height());
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(DeviceContextTest, OnePixelLineLeavesItsEndPointUnpainted) {
         ClearToWhite();
         {
             CClientDC dc(m_pFrame);
-            const CPen pen(PS_SOLID, 1, kBlue);
+            const CPen pen(PS_SOLID, 1, g_crBlue);
             dc.SelectObject(&pen);
             dc.MoveTo(line.from.x, line.from.y);
             dc.LineTo(line.to.x, line.to.y);
@@ -176,27 +176,27 @@ TEST_F(DeviceContextTest, OnePixelLineLeavesItsEndPointUnpainted) {
         for (int i = 0; i < length; ++i) {
             const int x = line.from.x + i * dx;
             const int y = line.from.y + i * dy;
-            EXPECT_EQ(Hex(image.At(x, y)), Hex(kBlue)) << "at (" << x << ", " << y << ")";
+            EXPECT_EQ(Hex(image.At(x, y)), Hex(g_crBlue)) << "at (" << x << ", " << y << ")";
         }
-        EXPECT_EQ(Hex(image.At(line.to.x, line.to.y)), Hex(kWhite)) << "the end point";
-        EXPECT_EQ(CountColour(image, kBlue), length) << "a line one pixel wide";
+        EXPECT_EQ(Hex(image.At(line.to.x, line.to.y)), Hex(g_crWhite)) << "the end point";
+        EXPECT_EQ(CountColour(image, g_crBlue), length) << "a line one pixel wide";
     }
 }
 
 TEST_F(DeviceContextTest, LineToContinuesFromTheLastEndPoint) {
     {
         CClientDC dc(m_pFrame);
-        const CPen pen(PS_SOLID, 1, kBlue);
+        const CPen pen(PS_SOLID, 1, g_crBlue);
         dc.SelectObject(&pen);
         dc.MoveTo(10, 10);
         dc.LineTo(20, 10);
         dc.LineTo(20, 20);
     }
     const AfxTest::ClientImage image = Grab();
-    EXPECT_EQ(Hex(image.At(20, 10)), Hex(kBlue)) << "the corner starts the second line";
-    EXPECT_EQ(Hex(image.At(20, 19)), Hex(kBlue));
-    EXPECT_EQ(Hex(image.At(20, 20)), Hex(kWhite)) << "the last end point";
-    EXPECT_EQ(CountColour(image, kBlue), 20);
+    EXPECT_EQ(Hex(image.At(20, 10)), Hex(g_crBlue)) << "the corner starts the second line";
+    EXPECT_EQ(Hex(image.At(20, 19)), Hex(g_crBlue));
+    EXPECT_EQ(Hex(image.At(20, 20)), Hex(g_crWhite)) << "the last end point";
+    EXPECT_EQ(CountColour(image, g_crBlue), 20);
 }
 
 TEST_F(DeviceContextTest, EllipseIsInscribedInItsBoxOutlinedWithPenFilledWithBrush) {
@@ -207,8 +207,8 @@ TEST_F(DeviceContextTest, EllipseIsInscribedInItsBoxOutlinedWithPenFilledWithBru
         ClearToWhite();
         {
             CClientDC dc(m_pFrame);
-            const CPen pen(PS_SOLID, 1, kBlue);
-            const CBrush brush(kRed);
+            const CPen pen(PS_SOLID, 1, g_crBlue);
+            const CBrush brush(g_crRed);
             dc.SelectObject(&pen);
             dc.SelectObject(&brush);
             dc.Ellipse(box.left, box.top, box.right, box.bottom);
@@ -216,17 +216,17 @@ TEST_F(DeviceContextTest, EllipseIsInscribedInItsBoxOutlinedWithPenFilledWithBru
         const AfxTest::ClientImage image = Grab();
         // The figure touches every side of the box and reaches neither its right nor its
         // bottom edge.
-        EXPECT_EQ(RectText(PaintedExtent(image, kWhite)), RectText(box));
+        EXPECT_EQ(RectText(PaintedExtent(image, g_crWhite)), RectText(box));
         const int centreX = (box.left + box.right - 1) / 2;
         const int centreY = (box.top + box.bottom - 1) / 2;
-        EXPECT_EQ(Hex(image.At(box.left, centreY)), Hex(kBlue)) << "outline at the left";
-        EXPECT_EQ(Hex(image.At(box.right - 1, centreY)), Hex(kBlue)) << "outline at the right";
-        EXPECT_EQ(Hex(image.At(centreX, box.top)), Hex(kBlue)) << "outline at the top";
-        EXPECT_EQ(Hex(image.At(centreX, box.bottom - 1)), Hex(kBlue)) << "outline at the bottom";
-        EXPECT_EQ(Hex(image.At(centreX, centreY)), Hex(kRed)) << "filled with the brush";
+        EXPECT_EQ(Hex(image.At(box.left, centreY)), Hex(g_crBlue)) << "outline at the left";
+        EXPECT_EQ(Hex(image.At(box.right - 1, centreY)), Hex(g_crBlue)) << "outline at the right";
+        EXPECT_EQ(Hex(image.At(centreX, box.top)), Hex(g_crBlue)) << "outline at the top";
+        EXPECT_EQ(Hex(image.At(centreX, box.bottom - 1)), Hex(g_crBlue)) << "outline at the bottom";
+        EXPECT_EQ(Hex(image.At(centreX, centreY)), Hex(g_crRed)) << "filled with the brush";
         // Inscribed: the corners of the box lie outside the figure.
-        EXPECT_EQ(Hex(image.At(box.left, box.top)), Hex(kWhite));
-        EXPECT_EQ(Hex(image.At(box.right - 1, box.bottom - 1)), Hex(kWhite));
+        EXPECT_EQ(Hex(image.At(box.left, box.top)), Hex(g_crWhite));
+        EXPECT_EQ(Hex(image.At(box.right - 1, box.bottom - 1)), Hex(g_crWhite));
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(DeviceContextTest, FreshClientContextHasWhiteBrushAndBlackOnePixelPen) {
         CClientDC dc(m_pFrame);
         CRect client;
         m_pFrame->GetClientRect(&client);
-        const CBrush red(kRed);
+        const CBrush red(g_crRed);
         dc.FillRect(&client, &red); // filling selects nothing
     }
     {
@@ -246,21 +246,21 @@ TEST_F(DeviceContextTest, FreshClientContextHasWhiteBrushAndBlackOnePixelPen) {
         dc.LineTo(120, 30);
     }
     const AfxTest::ClientImage image = Grab();
-    EXPECT_EQ(Hex(image.At(40, 40)), Hex(kWhite)) << "inside the ellipse";
-    EXPECT_EQ(Hex(image.At(20, 40)), Hex(kBlack)) << "the ellipse's outline";
-    EXPECT_EQ(Hex(image.At(19, 40)), Hex(kRed)) << "outside the ellipse";
-    EXPECT_EQ(Hex(image.At(100, 30)), Hex(kBlack)) << "the line";
-    EXPECT_EQ(Hex(image.At(100, 29)), Hex(kRed)) << "the line is one pixel wide";
-    EXPECT_EQ(Hex(image.At(100, 31)), Hex(kRed)) << "the line is one pixel wide";
+    EXPECT_EQ(Hex(image.At(40, 40)), Hex(g_crWhite)) << "inside the ellipse";
+    EXPECT_EQ(Hex(image.At(20, 40)), Hex(g_crBlack)) << "the ellipse's outline";
+    EXPECT_EQ(Hex(image.At(19, 40)), Hex(g_crRed)) << "outside the ellipse";
+    EXPECT_EQ(Hex(image.At(100, 30)), Hex(g_crBlack)) << "the line";
+    EXPECT_EQ(Hex(image.At(100, 29)), Hex(g_crRed)) << "the line is one pixel wide";
+    EXPECT_EQ(Hex(image.At(100, 31)), Hex(g_crRed)) << "the line is one pixel wide";
 }
 
 TEST_F(DeviceContextTest, SelectObjectAnswersThePreviousObject) {
     {
         CClientDC dc(m_pFrame);
-        const CPen red(PS_SOLID, 1, kRed);
-        const CPen blue(PS_SOLID, 1, kBlue);
-        const CBrush green(kGreen);
-        const CBrush redBrush(kRed);
+        const CPen red(PS_SOLID, 1, g_crRed);
+        const CPen blue(PS_SOLID, 1, g_crBlue);
+        const CBrush green(g_crGreen);
+        const CBrush redBrush(g_crRed);
 
         const CPen* original = dc.SelectObject(&red);
         EXPECT_EQ(dc.SelectObject(&blue), &red);
@@ -277,16 +277,16 @@ TEST_F(DeviceContextTest, SelectObjectAnswersThePreviousObject) {
         dc.Ellipse(20, 20, 61, 61);
     }
     const AfxTest::ClientImage image = Grab();
-    EXPECT_EQ(Hex(image.At(20, 40)), Hex(kBlack));
-    EXPECT_EQ(Hex(image.At(40, 40)), Hex(kWhite));
+    EXPECT_EQ(Hex(image.At(20, 40)), Hex(g_crBlack));
+    EXPECT_EQ(Hex(image.At(40, 40)), Hex(g_crWhite));
 }
 
 // A pen or brush released while it is still current leaves the drawing as it was selected.
 TEST_F(DeviceContextTest, SelectedObjectsAreUsedByTheFollowingCallsOnly) {
     {
         CClientDC dc(m_pFrame);
-        const CBrush red(kRed);
-        const CPen blue(PS_SOLID, 1, kBlue);
+        const CBrush red(g_crRed);
+        const CPen blue(PS_SOLID, 1, g_crBlue);
         dc.SelectObject(&red);
         dc.Ellipse(20, 20, 61, 61);
         dc.SelectObject(&blue);
@@ -294,22 +294,22 @@ TEST_F(DeviceContextTest, SelectedObjectsAreUsedByTheFollowingCallsOnly) {
         dc.LineTo(120, 30);
     }
     const AfxTest::ClientImage image = Grab();
-    EXPECT_EQ(Hex(image.At(20, 40)), Hex(kBlack)) << "drawn before the blue pen was selected";
-    EXPECT_EQ(Hex(image.At(40, 40)), Hex(kRed));
-    EXPECT_EQ(Hex(image.At(100, 30)), Hex(kBlue));
+    EXPECT_EQ(Hex(image.At(20, 40)), Hex(g_crBlack)) << "drawn before the blue pen was selected";
+    EXPECT_EQ(Hex(image.At(40, 40)), Hex(g_crRed));
+    EXPECT_EQ(Hex(image.At(100, 30)), Hex(g_crBlue));
 }
 
 TEST_F(DeviceContextTest, ClientContextDrawingIsOnScreenOnceReleased) {
     const CRect box(30, 30, 50, 50);
     {
         CClientDC dc(m_pFrame);
-        const CBrush green(kGreen);
+        const CBrush green(g_crGreen);
         dc.FillRect(&box, &green);
     }
-    EXPECT_EQ(RectText(PaintedExtent(Grab(), kWhite)), RectText(box));
+    EXPECT_EQ(RectText(PaintedExtent(Grab(), g_crWhite)), RectText(box));
     // A later paint request paints the ground over it, as it would over any drawing.
     AfxTest::RepaintClientArea(*m_pFrame);
-    EXPECT_EQ(RectText(PaintedExtent(Grab(), kWhite)), RectText(CRect()));
+    EXPECT_EQ(RectText(PaintedExtent(Grab(), g_crWhite)), RectText(CRect()));
 }
 
 // What was drawn is on screen before a message box covers the window, even with the client
@@ -320,11 +320,11 @@ TEST_F(DeviceContextTest, ClientContextDrawingIsOnScreenWhenMessageBoxOpens) {
     CRect seen;
     AfxTest::SetMessageBoxAnswer([&](const AfxTest::MessageBoxInfo&) {
         ++nBoxes;
-        seen = PaintedExtent(Grab(), kWhite);
+        seen = PaintedExtent(Grab(), g_crWhite);
         return IDOK;
     });
     CClientDC dc(m_pFrame);
-    const CBrush green(kGreen);
+    const CBrush green(g_crGreen);
     dc.FillRect(&box, &green);
     AfxMessageBox("drawn", MB_OK, 0);
     EXPECT_EQ(nBoxes, 1);
@@ -335,7 +335,7 @@ TEST_F(DeviceContextTest, PaintContextDrawsOnlyInTheAreaBeingRepainted) {
     CRect client;
     m_pFrame->GetClientRect(&client);
     const auto fillRed = [&client](CDC& dc) {
-        const CBrush red(kRed);
+        const CBrush red(g_crRed);
         dc.FillRect(&client, &red);
     };
 
@@ -345,7 +345,7 @@ TEST_F(DeviceContextTest, PaintContextDrawsOnlyInTheAreaBeingRepainted) {
         CPaintDC dc(m_pFrame);
         fillRed(dc);
     }
-    EXPECT_EQ(RectText(PaintedExtent(Grab(), kWhite)), RectText(CRect()));
+    EXPECT_EQ(RectText(PaintedExtent(Grab(), g_crWhite)), RectText(CRect()));
     EXPECT_EQ(m_pFrame->m_nPaintCount, paintsBefore) << "no paint request was pending";
 
     // The whole client area is being repainted: the same fill covers all of it.
@@ -353,7 +353,7 @@ TEST_F(DeviceContextTest, PaintContextDrawsOnlyInTheAreaBeingRepainted) {
     AfxTest::RepaintClientArea(*m_pFrame);
     const AfxTest::ClientImage image = Grab();
     EXPECT_EQ(m_pFrame->m_nPaintCount, paintsBefore + 1);
-    EXPECT_EQ(CountColour(image, kRed), client.Width() * client.Height());
+    EXPECT_EQ(CountColour(image, g_crRed), client.Width() * client.Height());
 }
 
 } // namespace

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr UINT kNoSuchTemplate = 4242;
+constexpr UINT g_nNoSuchTemplate = 4242;
 
 TEST(DialogTemplateTest, MissingTemplateOpensNothingAnswersMinusOneAndSaysSoOnStandardError) {
     bool opened = false;
     AfxTest::SetDialogDriver([&opened](CDialog&) { opened = true; });
-    CDialog dialog(kNoSuchTemplate);
+    CDialog dialog(g_nNoSuchTemplate);
 
     ::testing::internal::CaptureStderr();
     const int result = dialog.DoModal();

@@ -16,10 +16,10 @@ namespace {
 
 // --- Maps of plain command targets ---------------------------------------------------------
 
-constexpr UINT kBaseOnly = 101;
-constexpr UINT kShared = 102;
-constexpr UINT kDerivedOnly = 103;
-constexpr UINT kNobodys = 104;
+constexpr UINT g_nBaseOnly = 101;
+constexpr UINT g_nShared = 102;
+constexpr UINT g_nDerivedOnly = 103;
+constexpr UINT g_nNobodys = 104;
 
 class CBaseTarget : public CCmdTarget {
 public:
@@ -33,8 +33,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CBaseTarget, CCmdTarget)
-ON_COMMAND(kBaseOnly, OnBaseOnly)
-ON_COMMAND(kShared, OnShared)
+ON_COMMAND(g_nBaseOnly, OnBaseOnly)
+ON_COMMAND(g_nShared, OnShared)
 END_MESSAGE_MAP()
 
 class CDerivedTarget : public CBaseTarget {
@@ -47,8 +47,8 @@ protected:
 
 // The shared command comes last here, so that finding it first is not a matter of position.
 BEGIN_MESSAGE_MAP(CDerivedTarget, CBaseTarget)
-ON_COMMAND(kDerivedOnly, OnDerivedOnly)
-ON_COMMAND(kShared, OnShared)
+ON_COMMAND(g_nDerivedOnly, OnDerivedOnly)
+ON_COMMAND(g_nShared, OnShared)
 END_MESSAGE_MAP()
 
 struct CommandCase {
@@ -59,14 +59,14 @@ struct CommandCase {
 
 TEST(MessageMapTest, CommandRunsTheMostDerivedEntryAlongTheMapChain) {
     const CommandCase cases[] = {
-        {false, kBaseOnly, "base only"},
-        {false, kShared, "base shared"},
-        {false, kDerivedOnly, nullptr},
-        {false, kNobodys, nullptr},
-        {true, kBaseOnly, "base only"},
-        {true, kShared, "derived shared"},
-        {true, kDerivedOnly, "derived only"},
-        {true, kNobodys, nullptr},
+        {false, g_nBaseOnly, "base only"},
+        {false, g_nShared, "base shared"},
+        {false, g_nDerivedOnly, nullptr},
+        {false, g_nNobodys, nullptr},
+        {true, g_nBaseOnly, "base only"},
+        {true, g_nShared, "derived shared"},
+        {true, g_nDerivedOnly, "derived only"},
+        {true, g_nNobodys, nullptr},
         {true, 0, nullptr}, // the id of the maps' end marker
     };
     for (const CommandCase& c : cases) {

@@ -36,21 +36,21 @@ bool Contains(const std::vector<WindowState>& states, WindowState state) {
 }
 
 // The compositor's screen is the standard one: cells of 25, margins of 5.
-const BoardGeometry kBoard{};
+const BoardGeometry g_board{};
 
 // Where the compositor shows the client area on its screen: the top-left
 // corner of the one place that holds it pixel for pixel.
 std::optional<CPoint> FindOnScreen(const ClientImage& screen, const ClientImage& client) {
     // The first inner line runs from the margin to the end of the grid.
-    const int lineY = kBoard.CellTop(1);
-    const int length = kBoard.GridEnd() - kBoard.margin;
+    const int lineY = g_board.CellTop(1);
+    const int length = g_board.GridEnd() - g_board.margin;
     for (int y = lineY; y < screen.height; ++y) {
         int run = 0;
         for (int x = 0; x < screen.width; ++x) {
-            run = screen.At(x, y) == kBlue ? run + 1 : 0;
+            run = screen.At(x, y) == g_crBlue ? run + 1 : 0;
             if (run != length)
                 continue;
-            const CPoint origin(x + 1 - length - kBoard.margin, y - lineY);
+            const CPoint origin(x + 1 - length - g_board.margin, y - lineY);
             if (origin.x < 0 || origin.x + client.width > screen.width ||
                 origin.y + client.height > screen.height)
                 continue;
@@ -77,7 +77,7 @@ protected:
 
     CBoardFrame& BoardFrame() { return static_cast<CBoardFrame&>(Frame()); }
     ClientImage Screen() { return AfxTest::GrabClientArea(Frame()); }
-    BoardPicture Picture() { return BoardPicture(Screen(), kBoard); }
+    BoardPicture Picture() { return BoardPicture(Screen(), g_board); }
 
     static CSize OuterSize(CWnd& wnd) {
         WINDOWPLACEMENT placement{};
@@ -92,7 +92,7 @@ protected:
         for (const Cell c : {Cell{7, 7}, Cell{8, 8}, Cell{6, 8}, Cell{9, 6}}) {
             if (before.At(c) != '.')
                 continue;
-            AfxTest::ClickClient(Frame(), kBoard.CellCentre(c));
+            AfxTest::ClickClient(Frame(), g_board.CellCentre(c));
             AfxTest::ProcessEvents();
             const BoardPicture after = Picture();
             ASSERT_EQ(after.At(c), 'X') << after.Text();
@@ -134,8 +134,8 @@ protected:
 TEST_F(WaylandWindowTest, ComesUpAtItsSizeWithNoMinimizeOrMaximizeBox) {
     EXPECT_EQ(OuterSize(Frame()), BoardFrame().CalcWindowSize());
     const ClientImage client = Screen();
-    ASSERT_EQ(client.width, kBoard.BoardExtent());
-    ASSERT_EQ(client.height, kBoard.BoardExtent());
+    ASSERT_EQ(client.width, g_board.BoardExtent());
+    ASSERT_EQ(client.height, g_board.BoardExtent());
     EXPECT_FALSE(AfxTest::IsResizable(Frame()));
     EXPECT_FALSE(AfxTest::HasMinimizeOrMaximizeBox(Frame()));
 
@@ -198,7 +198,7 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     EXPECT_GT(taken.cx, size.cx);
     EXPECT_GT(taken.cy, size.cy);
     EXPECT_EQ(OuterSize(Frame()), size) << "the window's own size changed";
-    ASSERT_EQ(Screen().pixels, before.pixels) << BoardPicture(Screen(), kBoard).Text();
+    ASSERT_EQ(Screen().pixels, before.pixels) << BoardPicture(Screen(), g_board).Text();
     EXPECT_TRUE(FindOnScreen(AfxTest::GrabCompositorScreen(), before))
         << "the compositor does not show the client area";
 
@@ -207,7 +207,7 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     EXPECT_EQ(AfxTest::GetWindowState(Frame()), WindowState::Normal);
     EXPECT_EQ(AfxTest::GetShownSize(Frame()), size);
     const ClientImage after = Screen();
-    ASSERT_EQ(after.pixels, before.pixels) << BoardPicture(after, kBoard).Text();
+    ASSERT_EQ(after.pixels, before.pixels) << BoardPicture(after, g_board).Text();
     // Out of the full screen the compositor shows the desktop around the
     // window again.
     const ClientImage screen = AfxTest::GrabCompositorScreen();
@@ -286,7 +286,7 @@ TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) 
     EXPECT_EQ(AfxTest::GetWindowState(Frame()), WindowState::Normal);
     EXPECT_EQ(AfxTest::GetShownSize(Frame()), size);
     const ClientImage after = Screen();
-    ASSERT_EQ(after.pixels, before.pixels) << BoardPicture(after, kBoard).Text();
+    ASSERT_EQ(after.pixels, before.pixels) << BoardPicture(after, g_board).Text();
 
     WithSettingsDialog([&](CDialog& dialog) {
         const CSize dialogSize = OuterSize(dialog);
