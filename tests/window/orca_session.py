@@ -77,8 +77,9 @@ class Session:
         self.start_speech_server()
         self.start("metacity", ["metacity", "--replace", "--compositor=none"])
         self.wait_for_window_manager()
-        self.start("orca", ["orca", "--replace", "-u", os.path.join(self.work, "orca-prefs"),
-                            "--debug-file=" + os.path.join(self.work, "orca-debug.txt")])
+        launch = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
+        self.start("orca", ["/usr/bin/python3", launch, os.path.join(self.work, "orca-prefs"),
+                            os.path.join(self.work, "orca-debug.txt")])
         # Orca tells that it is running as its first words.
         self.wait_utterance(lambda line: line != "", "Orca's first words")
 
