@@ -1,6 +1,5 @@
 #include "tests/brain/BrainProcess.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -8,11 +7,11 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -98,21 +97,13 @@ void PlaceDescriptor(int descriptor, int place) {
     _exit(127);
 }
 
-// The system calls in which a process sleeps until a descriptor is ready.
-bool IsWaitOnDescriptor(long call) {
-    static constexpr long waits[] = {
-        SYS_read,       SYS_write, SYS_ppoll, SYS_pselect6, SYS_epoll_pwait,
-#ifdef SYS_poll
-        SYS_poll,
-#endif
-#ifdef SYS_select
-        SYS_select,
-#endif
-#ifdef SYS_epoll_wait
-        SYS_epoll_wait,
-#endif
-    };
-    return std::find(std::begin(waits), std::end(waits), call) != std::end(waits);
+// The state letter of /proc/<pid>/stat, after the command name in parentheses, which may hold
+// blanks and parentheses itself.
+char ProcessState(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat(std::istreambuf_iterator<char>(file), {});
+    const std::size_t end = stat.rfind(')');
+    return end != std::string::npos && end + 2 < stat.size() ? stat[end + 2] : '?';
 }
 
 } // namespace
@@ -236,14 +227,11 @@ bool CBrainProcess::WaitForOutput() {
     return poll(&ready, 1, static_cast<int>(g_patience.count())) > 0;
 }
 
+// The brain has no timers and no threads, so it sleeps only in a read, a write or a poll.
 bool CBrainProcess::WaitUntilBlockedWith(bool (CBrainProcess::*condition)() const) {
     const auto deadline = std::chrono::steady_clock::now() + g_patience;
-    const std::string path = "/proc/" + std::to_string(m_pid) + "/syscall";
     while (m_pid > 0 && std::chrono::steady_clock::now() < deadline) {
-        // The number of the call the process sleeps in, or "running".
-        std::ifstream file(path);
-        long call = -1;
-        if (file >> call && IsWaitOnDescriptor(call) && (this->*condition)())
+        if (ProcessState(m_pid) == 'S' && (this->*condition)())
             return true;
         siginfo_t ended{};
         if (waitid(P_PID, static_cast<id_t>(m_pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&

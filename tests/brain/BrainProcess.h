@@ -48,9 +48,8 @@ public:
     // True once the brain's output has bytes to read, which stay unread; false if none come
     // within g_patience.
     bool WaitForOutput();
-    // True once the brain sleeps in a system call that waits on a descriptor (read, write, poll
-    // and their kin) with every byte the test has sent taken: it waits for more input. False if
-    // it ends, or is not in that state, within g_patience.
+    // True once the brain sleeps (its state in /proc) with every byte the test has sent taken:
+    // it waits for more input. False if it ends, or is not in that state, within g_patience.
     bool WaitUntilInputTaken();
     // The same, with its output pipe full: it waits for the test to read.
     bool WaitUntilOutputFull();
