@@ -1,6 +1,11 @@
 # Installs the Debian packages Vornu needs to build, test, run and package,
 # skipping those already present. Sourced by play.sh, test.sh and
 # package.sh.
+#
+# The lists hold for Debian 12 and Debian 13 alike. Where the two releases
+# name a package differently, the entry lists the names joined by |, the
+# versionless one first: the first that is installed counts, and otherwise
+# the first the package lists offer is installed.
 
 # qt6-svg-dev: the toolkit draws an icon's scalable picture at the sizes it
 # has no image for.
@@ -24,15 +29,38 @@ vornu_packages_test=(qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark
     appstream lintian stress-ng orca speech-dispatcher espeak-ng metacity libglib2.0-bin
     dconf-gsettings-backend)
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets; the
-# test command builds every configuration with it too.
-vornu_packages_fuzz=(clang libclang-rt-14-dev)
+# test command builds every configuration with it too. The runtimes'
+# versionless package came to Debian 12 only in a point release.
+vornu_packages_fuzz=(clang "libclang-rt-dev|libclang-rt-14-dev")
+
+# Whether the package $1 is installed.
+vornu_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Prints the first of the names in $1 (joined by |) that the package lists
+# offer to install.
+vornu_available() {
+    local names name candidate
+    IFS='|' read -ra names <<<"$1"
+    for name in "${names[@]}"; do
+        candidate=$(apt-cache policy "$name" 2>/dev/null | sed -n 's/^  Candidate: //p')
+        [ -n "$candidate" ] && [ "$candidate" != "(none)" ] && { echo "$name"; return 0; }
+    done
+    echo "none of these packages is offered: $1" >&2
+    return 1
+}
 
 vornu_install() {
     local missing=()
-    local package
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$package")
+    local entry names name found
+    for entry in "$@"; do
+        found=
+        IFS='|' read -ra names <<<"$entry"
+        for name in "${names[@]}"; do
+            vornu_installed "$name" && found=$name && break
+        done
+        [ -n "$found" ] || missing+=("$entry")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
@@ -44,13 +72,18 @@ vornu_install() {
         }
         sudo=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
     # Another apt-get may hold the package database (an unattended upgrade,
     # or a second build on the same machine): wait for it rather than fail.
     local wait_for_lock=(-o DPkg::Lock::Timeout=600)
-    "${sudo[@]}" apt-get "${wait_for_lock[@]}" update -q &&
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -q \
-            --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" apt-get "${wait_for_lock[@]}" update -q || return 1
+    local packages=()
+    for entry in "${missing[@]}"; do
+        name=$(vornu_available "$entry") || return 1
+        packages+=("$name")
+    done
+    echo "Installing: ${packages[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -q \
+        --no-install-recommends "${packages[@]}"
 }
 
 vornu_jobs() {

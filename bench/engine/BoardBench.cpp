@@ -3,6 +3,7 @@
 // baselines are CReferenceBoard, the step-by-step transcription whose every cell read is
 // bounds-checked, and CPlainBoard, the same steps reading and writing the arrays directly.
 
+#include "bench/BenchmarkGeneration.h"
 #include "bench/engine/PlainBoard.h"
 #include "engine/Board.h"
 #include "reference/ReferenceBoard.h"
@@ -195,7 +196,7 @@ public:
     void ReportRuns(const std::vector<Run>& reports) override {
         ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
-            if (run.error_occurred)
+            if (RunHasNoTime(run))
                 continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Iteration || median)

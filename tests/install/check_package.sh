@@ -38,8 +38,17 @@ if [ "$contents" != "$(LC_ALL=C sort "$here/package_files.txt")" ]; then
     diff <(LC_ALL=C sort "$here/package_files.txt") <(echo "$contents") >&2
 fi
 
-# The packages it depends on, without their versions.
-depends=$(field Depends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | LC_ALL=C sort)
+# The packages it depends on, without their versions. A line of
+# package_depends.txt names one package by each name it has on a release
+# the game is built for, joined by | (Debian 13 added t64 to the names of
+# libraries whose interfaces hold a time_t).
+listed_as() {
+    awk -F'|' -v name="$1" '{ for (i = 1; i <= NF; i++) if ($i == name) { print; found = 1; exit } }
+        END { if (!found) print name }' "$here/package_depends.txt"
+}
+depends=$(field Depends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | while read -r name; do
+    listed_as "$name"
+done | LC_ALL=C sort)
 if [ "$depends" != "$(LC_ALL=C sort "$here/package_depends.txt")" ]; then
     fail "the package depends on '$(field Depends)', not on the packages of package_depends.txt"
 fi

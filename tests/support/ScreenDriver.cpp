@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QStyleOption>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -58,15 +59,19 @@ QSize CDecorationStyle::sizeFromContents(ContentsType type, const QStyleOption* 
     return result;
 }
 
+// The platform's screen is measured in device pixels, and Qt's scale factor
+// for it gives the program its pixels and the ratio between the two, as on
+// a desktop whose screen is scaled. (Qt 6.8 gives the offscreen platform's
+// windows a ratio of 1 whatever its screen's own "dpr" says.)
 void SetScreen(int width, int height, double devicePixelRatio) {
     QJsonObject configuration = State().startingPlatform;
     QJsonArray screens = configuration["screens"].toArray();
     QJsonObject screen = screens.isEmpty() ? QJsonObject() : screens[0].toObject();
-    screen["width"] = width;
-    screen["height"] = height;
-    screen["dpr"] = devicePixelRatio;
+    screen["width"] = qRound(width * devicePixelRatio);
+    screen["height"] = qRound(height * devicePixelRatio);
     configuration["screens"] = QJsonArray{screen};
     SetPlatformConfiguration(configuration);
+    QHighDpiScaling::setScreenFactor(QGuiApplication::primaryScreen(), devicePixelRatio);
 }
 
 void SetWindowDecorations(int captionHeight, int menuBarHeight) {
@@ -76,6 +81,7 @@ void SetWindowDecorations(int captionHeight, int menuBarHeight) {
 
 void ResetScreen() {
     SetPlatformConfiguration(State().startingPlatform);
+    QHighDpiScaling::setScreenFactor(QGuiApplication::primaryScreen(), 1.0);
     State().style->captionHeight.reset();
     State().style->menuBarHeight.reset();
 }

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace AfxTest {
@@ -102,8 +103,10 @@ void ClickClientDevicePixel(CWnd& wnd, CPoint devicePixel) {
         return;
     QWindow* window = client->window()->windowHandle();
     const QPointF local = QPointF(devicePixel.x, devicePixel.y) / client->devicePixelRatioF();
-    const QPointF at = client->mapTo(client->window(), local);
-    const QPointF global = window->mapToGlobal(at);
+    const QPointF inWindow = client->mapTo(client->window(), local);
+    // The window system speaks in the screen's device pixels.
+    const QPointF at = QHighDpi::toNativeLocalPosition(inWindow, window);
+    const QPointF global = QHighDpi::toNativeGlobalPosition(window->mapToGlobal(inWindow), window);
     using Delivery = QWindowSystemInterface::SynchronousDelivery;
     QWindowSystemInterface::handleMouseEvent<Delivery>(window, at, global, Qt::LeftButton,
                                                        Qt::LeftButton, QEvent::MouseButtonPress);

@@ -12,7 +12,8 @@ function value(line, field,    args) {
     return parts[field]
 }
 
-# The object of a request line, "interface@id": the word after the arrow.
+# The object of a request line, "interface@id" (or "interface#id"): the word
+# after the arrow.
 function object_of(line,    rest) {
     rest = line
     sub(/^.* -> /, "", rest)
@@ -33,28 +34,29 @@ function finish(toplevel,    size) {
 }
 
 # A request line: "[time]  -> object@id.request(arguments)"; the time may be
-# padded with blanks.
-/ -> xdg_surface@[0-9]+\.get_toplevel\(/ {
+# padded with blanks. From libwayland 1.23 on (Debian 13) the object is
+# written "interface#id", after the name of its queue.
+/ -> xdg_surface[@#][0-9]+\.get_toplevel\(/ {
     surface = object_of($0)
     toplevel = $0
     sub(/.*new id /, "", toplevel)
     sub(/\).*$/, "", toplevel)
     toplevelOf[surface] = toplevel
 }
-/ -> xdg_toplevel@[0-9]+\.set_min_size\(/ {
+/ -> xdg_toplevel[@#][0-9]+\.set_min_size\(/ {
     object = object_of($0)
     minimum[object] = value($0, 1) "x" value($0, 2)
 }
-/ -> xdg_toplevel@[0-9]+\.set_max_size\(/ {
+/ -> xdg_toplevel[@#][0-9]+\.set_max_size\(/ {
     object = object_of($0)
     maximum[object] = value($0, 1) "x" value($0, 2)
 }
-/ -> xdg_surface@[0-9]+\.set_window_geometry\(/ {
+/ -> xdg_surface[@#][0-9]+\.set_window_geometry\(/ {
     object = object_of($0)
     if (object in toplevelOf)
         geometry[toplevelOf[object]] = value($0, 3) "x" value($0, 4)
 }
-/ -> xdg_toplevel@[0-9]+\.destroy\(/ {
+/ -> xdg_toplevel[@#][0-9]+\.destroy\(/ {
     object = object_of($0)
     finish(object)
 }

@@ -1,0 +1,19 @@
+#pragma once
+// What differs between the generations of Qt the toolkit builds with: Qt 6.4
+// (Debian 12) and Qt 6.8 (Debian 13). Code that uses what only the later one
+// has asks the definitions here, never QT_VERSION itself, and keeps a way
+// that works without it:
+//
+//   #if VORNU_QT_HAS_ACCESSIBLE_ANNOUNCEMENT
+//   ...
+//   #endif
+#include <QtGlobal>
+
+// QAccessibleAnnouncementEvent: a screen reader is asked to read out a
+// message that no control holds.
+#define VORNU_QT_HAS_ACCESSIBLE_ANNOUNCEMENT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
+// Qt's Wayland platform takes a fractional scale such as 1.25 or 1.5 from the
+// compositor (wp_fractional_scale_v1) instead of drawing at the next whole
+// scale.
+#define VORNU_QT_HAS_WAYLAND_FRACTIONAL_SCALE (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
