@@ -1,6 +1,6 @@
 #include "toolkit/Announcement.h"
 
-#include "toolkit/QtAnnouncement.h"
+#include "toolkit/QtGeneration.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "tests/support/AccessibilityDriver.h"
 
 #include "toolkit/DialogWidget.h"
-#include "toolkit/QtAnnouncement.h"
+#include "toolkit/QtGeneration.h"
 #include "toolkit/WindowHost.h"
 
 #include <QAccessible>
