@@ -5,8 +5,7 @@
 
 // Whether a reported run has no time: it failed, or it was skipped. 1.7 marks
 // such a run in error_occurred, 1.8 on in skipped, with the reason.
-template <class TRun>
-bool RunHasNoTime(const TRun& run) {
+template <class TRun> bool RunHasNoTime(const TRun& run) {
     if constexpr (requires { run.skipped; })
         return run.skipped != decltype(run.skipped){};
     else
