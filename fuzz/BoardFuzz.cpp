@@ -5,7 +5,7 @@
 
 #include "engine/Board.h"
 #include "fuzz/BoardModel.h"
-#include "tests/engine/AllocationFailure.h"
+#include "tests/support/AllocationFailure.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,6 +1,6 @@
-#include "toolkit/Announcement.h"
+#include "toolkit/private/Announcement.h"
 
-#include "toolkit/QtGeneration.h"
+#include "toolkit/private/QtGeneration.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

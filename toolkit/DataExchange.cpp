@@ -2,7 +2,7 @@
 
 #include "toolkit/Dialog.h"
 #include "toolkit/Functions.h"
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/WindowHost.h"
 
 #include <QComboBox>
 #include <QLineEdit>

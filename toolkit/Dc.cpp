@@ -1,9 +1,9 @@
 #include "toolkit/Dc.h"
 
 #include "toolkit/Codes.h"
-#include "toolkit/DeviceScale.h"
-#include "toolkit/WindowHost.h"
 #include "toolkit/Wnd.h"
+#include "toolkit/private/DeviceScale.h"
+#include "toolkit/private/WindowHost.h"
 
 #include <QPainter>
 

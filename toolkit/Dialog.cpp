@@ -1,8 +1,9 @@
 #include "toolkit/Dialog.h"
 
 #include "toolkit/DataExchange.h"
-#include "toolkit/DialogWidget.h"
 #include "toolkit/WinApp.h"
+#include "toolkit/private/DialogWidget.h"
+#include "toolkit/private/ResourceLookup.h"
 
 #include <cstdio>
 

@@ -26,8 +26,6 @@ public:
     // A control of the open dialog; null when there is none with that id.
     CWnd* GetDlgItem(int nID);
 
-    UINT GetTemplateId() const { return m_nIDTemplate; }
-
 protected:
     DECLARE_MESSAGE_MAP()
 

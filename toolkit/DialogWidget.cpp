@@ -1,9 +1,9 @@
-#include "toolkit/DialogWidget.h"
+#include "toolkit/private/DialogWidget.h"
 
 #include "toolkit/Codes.h"
-#include "toolkit/FixedSizeWindow.h"
-#include "toolkit/IconControl.h"
-#include "toolkit/IconLoader.h"
+#include "toolkit/private/FixedSizeWindow.h"
+#include "toolkit/private/IconControl.h"
+#include "toolkit/private/IconLoader.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -96,7 +96,7 @@ Qt::WindowFlags DialogFlags(DWORD style) {
 } // namespace
 
 CDialogWidget::CDialogWidget(const DialogResource& resource, QWidget* owner)
-    : QDialog(owner, DialogFlags(resource.style)) {
+    : QDialog(owner, DialogFlags(resource.style)), m_nTemplateId(resource.id) {
     setWindowTitle(QString::fromUtf8(resource.caption));
     setFont(QFont(QString::fromUtf8(resource.faceName), resource.pointSize));
 

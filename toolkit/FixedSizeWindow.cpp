@@ -1,6 +1,6 @@
-#include "toolkit/FixedSizeWindow.h"
+#include "toolkit/private/FixedSizeWindow.h"
 
-#include "toolkit/WindowDecoration.h"
+#include "toolkit/private/WindowDecoration.h"
 
 #include <QEvent>
 #include <QWindowStateChangeEvent>

@@ -1,7 +1,7 @@
-#include "toolkit/FrameWidget.h"
+#include "toolkit/private/FrameWidget.h"
 
 #include "toolkit/Codes.h"
-#include "toolkit/Resource.h"
+#include "toolkit/private/ResourceLookup.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

@@ -1,10 +1,10 @@
 #include "toolkit/FrameWnd.h"
 
-#include "toolkit/FixedSizeWindow.h"
-#include "toolkit/FrameWidget.h"
 #include "toolkit/Functions.h"
-#include "toolkit/IconLoader.h"
 #include "toolkit/WinApp.h"
+#include "toolkit/private/FixedSizeWindow.h"
+#include "toolkit/private/FrameWidget.h"
+#include "toolkit/private/IconLoader.h"
 
 #include <QFrame>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #include "toolkit/Functions.h"
 
-#include "toolkit/FixedSizeWindow.h"
-#include "toolkit/Resource.h"
 #include "toolkit/WinApp.h"
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/FixedSizeWindow.h"
+#include "toolkit/private/ResourceLookup.h"
+#include "toolkit/private/WindowHost.h"
 
 #include <QApplication>
 #include <QMenuBar>

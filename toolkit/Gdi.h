@@ -15,15 +15,13 @@ public:
 
 class CPen : public CGdiObject {
 public:
-    CPen(int nPenStyle, int nWidth, COLORREF crColor)
-        : m_nStyle(nPenStyle), m_nWidth(nWidth), m_crColor(crColor) {}
+    // Every pen draws solid lines: PS_SOLID is the one style.
+    CPen(int /*nPenStyle*/, int nWidth, COLORREF crColor) : m_nWidth(nWidth), m_crColor(crColor) {}
 
-    int GetStyle() const { return m_nStyle; }
     int GetWidth() const { return m_nWidth; }
     COLORREF GetColor() const { return m_crColor; }
 
 private:
-    int m_nStyle;
     int m_nWidth;
     COLORREF m_crColor;
 };

@@ -1,8 +1,8 @@
-#include "toolkit/GridCellInterface.h"
+#include "toolkit/private/GridCellInterface.h"
 
 #include "toolkit/AccessibleGrid.h"
-#include "toolkit/GridTableInterface.h"
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/GridTableInterface.h"
+#include "toolkit/private/WindowHost.h"
 
 CGridCellInterface::CGridCellInterface(CGridTableInterface* table, int column, int row)
     : m_table(table), m_nColumn(column), m_nRow(row) {}

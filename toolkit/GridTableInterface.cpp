@@ -1,10 +1,10 @@
-#include "toolkit/GridTableInterface.h"
+#include "toolkit/private/GridTableInterface.h"
 
 #include "toolkit/AccessibleGrid.h"
-#include "toolkit/Announcement.h"
 #include "toolkit/Codes.h"
-#include "toolkit/GridCellInterface.h"
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/Announcement.h"
+#include "toolkit/private/GridCellInterface.h"
+#include "toolkit/private/WindowHost.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/IconControl.h"
+#include "toolkit/private/IconControl.h"
 
 #include <QPainter>
 

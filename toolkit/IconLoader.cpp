@@ -1,7 +1,8 @@
-#include "toolkit/IconLoader.h"
+#include "toolkit/private/IconLoader.h"
 
 #include "toolkit/IconPixels.h"
-#include "toolkit/ResourceIconEngine.h"
+#include "toolkit/private/ResourceIconEngine.h"
+#include "toolkit/private/ResourceLookup.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

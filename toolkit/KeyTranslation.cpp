@@ -1,4 +1,4 @@
-#include "toolkit/KeyTranslation.h"
+#include "toolkit/private/KeyTranslation.h"
 
 #include "toolkit/Codes.h"
 

@@ -1,9 +1,9 @@
-#include "toolkit/QtSession.h"
+#include "toolkit/private/QtSession.h"
 
 #include "toolkit/Codes.h"
-#include "toolkit/GridTableInterface.h"
-#include "toolkit/Resource.h"
 #include "toolkit/WinApp.h"
+#include "toolkit/private/GridTableInterface.h"
+#include "toolkit/private/ResourceLookup.h"
 
 #include <QAccessible>
 #include <QEvent>

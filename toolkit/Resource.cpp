@@ -1,4 +1,4 @@
-#include "toolkit/Resource.h"
+#include "toolkit/private/ResourceLookup.h"
 
 #include "toolkit/Codes.h"
 #include "toolkit/WinApp.h"

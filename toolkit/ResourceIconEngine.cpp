@@ -1,6 +1,6 @@
-#include "toolkit/ResourceIconEngine.h"
+#include "toolkit/private/ResourceIconEngine.h"
 
-#include "toolkit/IconLoader.h"
+#include "toolkit/private/IconLoader.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "toolkit/WinApp.h"
 
 #include "toolkit/Codes.h"
-#include "toolkit/QtSession.h"
-#include "toolkit/Resource.h"
+#include "toolkit/private/QtSession.h"
+#include "toolkit/private/ResourceLookup.h"
 
 #include <string_view>
 

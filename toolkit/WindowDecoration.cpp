@@ -1,4 +1,4 @@
-#include "toolkit/WindowDecoration.h"
+#include "toolkit/private/WindowDecoration.h"
 
 #include "toolkit/Codes.h"
 #include "toolkit/Functions.h"

@@ -1,11 +1,11 @@
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/WindowHost.h"
 
 #include "toolkit/Codes.h"
-#include "toolkit/FixedSizeWindow.h"
 #include "toolkit/Functions.h"
-#include "toolkit/GridTableInterface.h"
-#include "toolkit/KeyTranslation.h"
-#include "toolkit/WindowDecoration.h"
+#include "toolkit/private/FixedSizeWindow.h"
+#include "toolkit/private/GridTableInterface.h"
+#include "toolkit/private/KeyTranslation.h"
+#include "toolkit/private/WindowDecoration.h"
 
 #include <QAbstractButton>
 #include <QApplication>

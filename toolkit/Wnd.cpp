@@ -2,10 +2,10 @@
 
 #include "toolkit/Codes.h"
 #include "toolkit/Dc.h"
-#include "toolkit/FixedSizeWindow.h"
-#include "toolkit/GridTableInterface.h"
 #include "toolkit/WinApp.h"
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/FixedSizeWindow.h"
+#include "toolkit/private/GridTableInterface.h"
+#include "toolkit/private/WindowHost.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()

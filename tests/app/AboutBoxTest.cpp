@@ -81,7 +81,7 @@ TEST_F(AboutBoxTest, AboutCommandOpensModalBoxCentredOverTheMainWindow) {
     ClickCell(7, 7);
     const std::string board = BoardOnScreen();
     const int opened = ChooseAbout([this, &board](CDialog& dialog) {
-        EXPECT_EQ(dialog.GetTemplateId(), IDD_ABOUT);
+        EXPECT_EQ(AfxTest::GetTemplateId(dialog), IDD_ABOUT);
         EXPECT_EQ(AfxTest::GetDialogCaption(dialog).Str(), "About Vornu");
         EXPECT_TRUE(AfxTest::IsDialogCentredOverMainWindow(dialog));
         EXPECT_EQ(AfxTest::GetControlText(dialog, IDOK).Str(), "OK");

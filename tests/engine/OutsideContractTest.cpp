@@ -3,8 +3,8 @@
 // sanitizer build turns any stray access here into a failure.
 
 #include "engine/Board.h"
-#include "tests/engine/AllocationFailure.h"
 #include "tests/engine/BoardTestSupport.h"
+#include "tests/support/AllocationFailure.h"
 
 #include <gtest/gtest.h>
 

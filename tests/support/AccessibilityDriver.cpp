@@ -1,8 +1,8 @@
 #include "tests/support/AccessibilityDriver.h"
 
-#include "toolkit/DialogWidget.h"
-#include "toolkit/QtGeneration.h"
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/DialogWidget.h"
+#include "toolkit/private/QtGeneration.h"
+#include "toolkit/private/WindowHost.h"
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>

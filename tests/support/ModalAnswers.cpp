@@ -2,8 +2,8 @@
 
 #include "toolkit/Codes.h"
 #include "toolkit/Dialog.h"
-#include "toolkit/DialogWidget.h"
 #include "toolkit/WinApp.h"
+#include "toolkit/private/DialogWidget.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

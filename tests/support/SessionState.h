@@ -4,7 +4,7 @@
 // sources only.
 
 #include "tests/support/TestDriver.h"
-#include "toolkit/QtSession.h"
+#include "toolkit/private/QtSession.h"
 
 #include <QJsonObject>
 #include <QProxyStyle>

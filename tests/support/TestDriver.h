@@ -160,6 +160,7 @@ int GetFocusId(CDialog& dialog); // 0 when no control has the focus
 std::pair<int, int> GetEditSelection(CDialog& dialog, int nID);
 CRect GetControlRect(CDialog& dialog, int nID); // in dialog client pixels
 CString GetDialogCaption(CDialog& dialog);
+UINT GetTemplateId(CDialog& dialog); // the open dialog's template; 0 when it is not open
 // The texts of the dialog's static text controls, in template order.
 std::vector<CString> GetStaticTexts(CDialog& dialog);
 bool IsDialogCentredOverMainWindow(CDialog& dialog);

@@ -1,11 +1,11 @@
 #include "tests/support/TestDriver.h"
 
-#include "toolkit/DialogWidget.h"
-#include "toolkit/FixedSizeWindow.h"
-#include "toolkit/FrameWidget.h"
-#include "toolkit/IconControl.h"
 #include "toolkit/WinApp.h"
-#include "toolkit/WindowDecoration.h"
+#include "toolkit/private/DialogWidget.h"
+#include "toolkit/private/FixedSizeWindow.h"
+#include "toolkit/private/FrameWidget.h"
+#include "toolkit/private/IconControl.h"
+#include "toolkit/private/WindowDecoration.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -362,6 +362,11 @@ CRect GetControlRect(CDialog& dialog, int nID) {
 CString GetDialogCaption(CDialog& dialog) {
     CDialogWidget* widget = Dialog(dialog);
     return widget ? FromQString(widget->windowTitle()) : CString();
+}
+
+UINT GetTemplateId(CDialog& dialog) {
+    CDialogWidget* widget = Dialog(dialog);
+    return widget ? widget->TemplateId() : 0;
 }
 
 std::vector<CString> GetStaticTexts(CDialog& dialog) {

@@ -1,7 +1,7 @@
 #include "tests/support/TestDriver.h"
 
 #include "toolkit/WinApp.h"
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/WindowHost.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

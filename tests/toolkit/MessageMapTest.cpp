@@ -148,7 +148,7 @@ protected:
         ASSERT_NE(AfxGetApp(), nullptr);
         ASSERT_EQ(AfxGetApp()->m_pMainWnd, nullptr);
         AfxTest::SetDialogDriver([this](CDialog& dialog) {
-            m_dialogs.push_back(dialog.GetTemplateId());
+            m_dialogs.push_back(AfxTest::GetTemplateId(dialog));
             AfxTest::ClickButton(dialog, IDOK);
         });
     }

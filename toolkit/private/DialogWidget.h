@@ -1,9 +1,9 @@
 #pragma once
 
-// The Qt window of a CDialog and its controls. Toolkit sources only.
+// The Qt window of a CDialog and its controls.
 
 #include "toolkit/Resource.h"
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/WindowHost.h"
 
 #include <QDialog>
 
@@ -17,6 +17,8 @@ public:
     QWidget* Control(int nID) const;
     // The id of a control; 0 when the widget is none of them.
     int ControlId(const QWidget* widget) const;
+    // The id of the template the dialog was built from.
+    UINT TemplateId() const { return m_nTemplateId; }
     // The first control that takes the keyboard focus by Tab.
     QWidget* FirstTabStop() const { return m_firstTabStop; }
     void AddListItem(int nID, const QString& text);
@@ -28,6 +30,7 @@ private:
     QWidget* CreateControl(const DialogControlResource& control);
     QRect ToPixels(int x, int y, int cx, int cy) const;
 
+    UINT m_nTemplateId;
     std::map<int, QWidget*> m_controls;
     QWidget* m_firstTabStop = nullptr;
     int m_nBaseUnitX = 0; // average character width of the dialog font

@@ -1,6 +1,6 @@
 #pragma once
 
-// Icons from the resource table as Qt images. Toolkit sources only.
+// Icons from the resource table as Qt images.
 
 #include "toolkit/Resource.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The Qt window of a CFrameWnd. Toolkit sources only.
+// The Qt window of a CFrameWnd.
 
-#include "toolkit/WindowHost.h"
+#include "toolkit/private/WindowHost.h"
 
 #include <QMainWindow>
 

@@ -1,10 +1,9 @@
 #pragma once
 
-// The toolkit's side of a window, on Qt widgets. Only toolkit sources
-// include this header.
+// The toolkit's side of a window, on Qt widgets.
 
-#include "toolkit/DeviceScale.h"
 #include "toolkit/Wnd.h"
+#include "toolkit/private/DeviceScale.h"
 
 #include <QImage>
 #include <QMargins>

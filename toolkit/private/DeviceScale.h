@@ -1,7 +1,7 @@
 #pragma once
 
 // Client-area pixels on the device pixels of a screen whose device pixel
-// ratio may be any factor. Toolkit sources only.
+// ratio may be any factor.
 
 #include <QPointF>
 #include <QRect>

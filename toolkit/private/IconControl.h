@@ -1,6 +1,6 @@
 #pragma once
 
-// A dialog's icon control. Toolkit sources only.
+// A dialog's icon control.
 
 #include <QIcon>
 #include <QWidget>

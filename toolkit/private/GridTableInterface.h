@@ -1,7 +1,7 @@
 #pragma once
 
 // A client area drawn as a grid of cells, as assistive technology sees it
-// through Qt. Toolkit sources only.
+// through Qt.
 
 #include "toolkit/Types.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Qt application object for the length of a run. Toolkit sources only.
+// The Qt application object for the length of a run.
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Qt's key codes as the toolkit's virtual keys. Toolkit sources only.
+// Qt's key codes as the toolkit's virtual keys.
 
 #include "toolkit/Types.h"
 

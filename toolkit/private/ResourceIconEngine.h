@@ -1,6 +1,6 @@
 #pragma once
 
-// An icon of the resource table as Qt draws icons. Toolkit sources only.
+// An icon of the resource table as Qt draws icons.
 
 #include "toolkit/Resource.h"
 

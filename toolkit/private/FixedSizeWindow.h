@@ -1,7 +1,7 @@
 #pragma once
 
 // A top-level window of fixed size that still takes every size the window
-// system gives it. Toolkit sources only.
+// system gives it.
 
 #include <QMargins>
 #include <QObject>

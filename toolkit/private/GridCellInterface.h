@@ -1,7 +1,6 @@
 #pragma once
 
-// One cell of a grid, as assistive technology sees it through Qt. Toolkit
-// sources only.
+// One cell of a grid, as assistive technology sees it through Qt.
 
 #include <QAccessibleInterface>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 // Messages read out by a screen reader at once, such as the news of a move.
-// Toolkit sources only.
 
 class QAccessibleInterface;
 class QObject;

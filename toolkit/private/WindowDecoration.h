@@ -1,7 +1,7 @@
 #pragma once
 
 // The caption and border of a top-level window, drawn by the toolkit where
-// the window system leaves them to the program. Toolkit sources only.
+// the window system leaves them to the program.
 
 #include <QMargins>
 #include <QStyleOptionTitleBar>

@@ -1,4 +1,4 @@
-#include "tests/engine/AllocationFailure.h"
+#include "tests/support/AllocationFailure.h"
 
 #include <cstdint>
 
