@@ -4,6 +4,7 @@
 #include "toolkit/private/FixedSizeWindow.h"
 #include "toolkit/private/IconControl.h"
 #include "toolkit/private/IconLoader.h"
+#include "toolkit/private/ListBoxInterface.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -157,6 +158,7 @@ QWidget* CDialogWidget::CreateControl(const DialogControlResource& control) {
         auto* list = new QComboBox(this);
         list->setEditable(false);
         list->setProperty(g_pszSortedProperty, (control.style & CBS_SORT) != 0);
+        AfxMakeListBoxReadable(list);
         return list;
     }
     case DialogControlClass::Static:

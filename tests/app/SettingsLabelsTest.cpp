@@ -43,4 +43,38 @@ TEST_F(SettingsLabelsTest, ControlsAreLabelledByTheTextsBeforeThem) {
     EXPECT_TRUE(opened);
 }
 
+// A list tells a screen reader the item it shows as its value, and the item
+// an arrow key on the focused list changes it to is read out.
+TEST_F(SettingsLabelsTest, ListsTellTheItemTheyShowAndTheOneChangedTo) {
+    bool opened = false;
+    AfxTest::SetDialogDriver([&](CDialog& dialog) {
+        opened = true;
+        AfxTest::CAccessibleEventLog log;
+        EXPECT_EQ(AfxTest::ReadAccessibleControl(dialog, IDC_START_SIDE).text, "X");
+        EXPECT_EQ(AfxTest::ReadAccessibleControl(dialog, IDC_COMPUTER_SIDE).text, "O");
+        const std::vector<CString> items = AfxTest::GetListItems(dialog, IDC_START_SIDE);
+        ASSERT_EQ(items.size(), 2u);
+        const bool up = items[1] == "X"; // toward the other item
+        log.Clear();
+        AfxTest::PressListArrow(dialog, IDC_START_SIDE, up);
+        EXPECT_EQ(AfxTest::ReadAccessibleControl(dialog, IDC_START_SIDE).text, "O");
+        const std::vector<AfxTest::AccessibleEvent> read =
+            log.Events(AfxTest::AccessibleEvent::Announcement);
+        if (AfxTest::ListChangesAreAnnounced()) {
+            ASSERT_EQ(read.size(), 1u);
+            EXPECT_EQ(read[0].text, "O");
+        } else {
+            EXPECT_TRUE(read.empty());
+        }
+        // The key at the end of the list changes nothing and says nothing.
+        log.Clear();
+        AfxTest::PressListArrow(dialog, IDC_START_SIDE, up);
+        EXPECT_TRUE(log.Events(AfxTest::AccessibleEvent::Announcement).empty());
+        AfxTest::ClickButton(dialog, IDCANCEL);
+    });
+    AfxTest::ChooseMenuItem(Frame(), ID_SETTINGS);
+    AfxTest::SetDialogDriver(nullptr);
+    EXPECT_TRUE(opened);
+}
+
 } // namespace

@@ -43,6 +43,8 @@ AccessibleObject Describe(QAccessibleInterface* iface) {
     object.name = FromQString(iface->text(QAccessible::Name));
     object.description = FromQString(iface->text(QAccessible::Description));
     object.focused = iface->state().focused;
+    if (QAccessibleTextInterface* text = iface->textInterface())
+        object.text = FromQString(text->text(0, text->characterCount()));
     if (QAccessibleTableCellInterface* cell = iface->tableCellInterface()) {
         object.row = cell->rowIndex();
         object.column = cell->columnIndex();
@@ -146,6 +148,10 @@ std::vector<CString> AccessibleLabelsOf(CDialog& dialog, int nID) {
             labels.push_back(FromQString(label->text(QAccessible::Name)));
     }
     return labels;
+}
+
+bool ListChangesAreAnnounced() {
+    return !VORNU_QT_HAS_ACCESSIBLE_SELECTION;
 }
 
 CAccessibleEventLog::CAccessibleEventLog() {

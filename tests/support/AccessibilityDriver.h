@@ -17,6 +17,9 @@ namespace AfxTest {
 struct AccessibleObject {
     CString role;
     CString name;
+    // Its text interface's whole text; a drop-down list's is the item it
+    // shows, where Qt has no selection interface to tell it by.
+    CString text;
     CString description;
     bool focused = false;
     int row = -1;
@@ -40,6 +43,10 @@ AccessibleObject AccessibleObjectAt(CWnd& wnd, CPoint point);
 // A dialog control, and the names of the objects that label it.
 AccessibleObject ReadAccessibleControl(CDialog& dialog, int nID);
 std::vector<CString> AccessibleLabelsOf(CDialog& dialog, int nID);
+// Whether this Qt needs the toolkit to read out the item a focused list
+// changes to (without a selection interface, Qt tells it in no way a screen
+// reader speaks).
+bool ListChangesAreAnnounced();
 
 struct AccessibleEvent {
     enum Kind { Focus, NameChanged, DescriptionChanged, Created, Destroyed, Announcement, Other };

@@ -153,6 +153,8 @@ void SetControlText(CDialog& dialog, int nID, const CString& text); // as pastin
 void TypeText(CDialog& dialog, int nID, const CString& text);       // key by key
 std::vector<CString> GetListItems(CDialog& dialog, int nID);        // top to bottom
 void SelectListItem(CDialog& dialog, int nID, const CString& text);
+// The list takes the focus and gets an arrow key, Down or (up) Up.
+void PressListArrow(CDialog& dialog, int nID, bool up);
 void ClickButton(CDialog& dialog, int nID);
 void PressEnter(CDialog& dialog);
 void PressEscape(CDialog& dialog);

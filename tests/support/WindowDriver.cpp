@@ -318,6 +318,13 @@ void SelectListItem(CDialog& dialog, int nID, const CString& text) {
         list->setCurrentIndex(list->findText(ToQString(text)));
 }
 
+void PressListArrow(CDialog& dialog, int nID, bool up) {
+    if (auto* list = qobject_cast<QComboBox*>(Control(dialog, nID))) {
+        list->setFocus();
+        QTest::keyClick(list, up ? Qt::Key_Up : Qt::Key_Down);
+    }
+}
+
 void ClickButton(CDialog& dialog, int nID) {
     if (auto* button = qobject_cast<QPushButton*>(Control(dialog, nID)))
         button->click();

@@ -13,6 +13,10 @@
 // message that no control holds.
 #define VORNU_QT_HAS_ACCESSIBLE_ANNOUNCEMENT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
+// QAccessibleSelectionInterface, through which a drop-down list tells AT-SPI
+// which of its items it shows.
+#define VORNU_QT_HAS_ACCESSIBLE_SELECTION (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
+
 // Qt's Wayland platform takes a fractional scale such as 1.25 or 1.5 from the
 // compositor (wp_fractional_scale_v1) instead of drawing at the next whole
 // scale.
