@@ -15,9 +15,27 @@ debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[2], "w")
 
-from orca import orca  # noqa: E402 (after the debug settings it reads)
+# After the debug settings, which they read, the modules in the order Orca's
+# own launcher imports them, which their imports of each other need. Orca 48
+# (Debian 13) has a module for its debugging tools and its settings manager
+# in a module of its own, and imports its main module only once the settings
+# are read; Orca 43 (Debian 12) hands the manager out from its main module.
+try:
+    from orca import debugging_tools_manager  # noqa: E402, F401
+except ImportError:
+    debugging_tools_manager = None
 
-manager = orca.getSettingsManager()
-manager.activate(sys.argv[1], {})
-sys.path.insert(0, manager.getPrefsDir())
+if debugging_tools_manager is not None:
+    from orca import messages, script_manager, settings, settings_manager  # noqa: E402, F401
+
+    manager = settings_manager.get_manager()
+    manager.activate(sys.argv[1], {})
+    sys.path.insert(0, manager.get_prefs_dir())
+    from orca import orca  # noqa: E402
+else:
+    from orca import orca  # noqa: E402
+
+    manager = orca.getSettingsManager()
+    manager.activate(sys.argv[1], {})
+    sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
