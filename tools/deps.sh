@@ -15,6 +15,9 @@ vornu_packages_play=(qt6-wayland)
 # dpkg-buildflags and dpkg-shlibdeps, and file, with which CPack finds the
 # program's libraries.
 vornu_packages_package=(dpkg-dev file)
+# The window tests' tools: a private X server, its input and window
+# properties, screenshots and the clipboard.
+vornu_packages_window=(xvfb xdotool x11-utils imagemagick xclip)
 # The tests set the offscreen platform's screen and turn Qt's accessibility
 # on through Qt's platform interfaces, whose headers are among Qt's private
 # ones; the screen-reader test reads the real game through AT-SPI on buses of
@@ -24,10 +27,12 @@ vornu_packages_package=(dpkg-dev file)
 # where the machine's own settings are used); one test runs the game on Qt's
 # Wayland platform under a headless weston of its own, also with stress-ng
 # keeping its processors busy.
-vornu_packages_test=(qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-    dbus-daemon at-spi2-core python3-pyatspi xclip weston qt6-wayland librsvg2-bin desktop-file-utils
+vornu_packages_test=(qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev "${vornu_packages_window[@]}"
+    dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland librsvg2-bin desktop-file-utils
     appstream lintian stress-ng orca speech-dispatcher espeak-ng metacity libglib2.0-bin
     dconf-gsettings-backend)
+# The test command's fresh Debian 13 root (tools/fresh_root.sh).
+vornu_packages_root=(debootstrap)
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets; the
 # test command builds every configuration with it too. The runtimes'
 # versionless package came to Debian 12 only in a point release.

@@ -21,13 +21,19 @@
 #                   benchmarks, each from a new folder (build/configurations/)
 #   package         the Debian package from tools/package.sh (preset
 #                   package), its contents, its dependencies and lintian
+#   debian13        the steps suite and package on a fresh Debian 13 made
+#                   with debootstrap (tools/fresh_root.sh), and the package
+#                   installed and started on a second one; skipped, saying
+#                   why, where this is not root or has no debootstrap
+#                   (build/debian13/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
 vornu_install "${vornu_packages_build[@]}" "${vornu_packages_test[@]}" "${vornu_packages_fuzz[@]}" \
     "${vornu_packages_package[@]}"
+[ "$(id -u)" -ne 0 ] || vornu_install "${vornu_packages_root[@]}"
 
-readonly all_steps=(suite sanitize fuzz configurations package)
+readonly all_steps=(suite sanitize fuzz configurations package debian13)
 readonly configurations=(gcc-release gcc-minsizerel gcc-relwithdebinfo gcc-debug gcc-none
     clang-release clang-minsizerel clang-relwithdebinfo clang-debug clang-none)
 
@@ -115,6 +121,30 @@ step_package() {
     mkdir -p build
     bash tools/package.sh | tee build/package.log
     bash tests/install/check_package.sh "$(tail -n 1 build/package.log)"
+}
+
+# On a fresh Debian 13, the steps suite and package, as root and with a clean
+# environment; then on a second fresh one, where nothing of the build is,
+# the package they made is installed with what it depends on, and started.
+# A failed suite still lets the package be built and tried.
+step_debian13() {
+    local out=build/debian13 status=0
+    rm -rf "$out"
+    mkdir -p "$out"
+    bash tools/fresh_root.sh --out "$out" trixie bash -c 'status=0
+        bash tools/test.sh suite || status=1
+        { bash tools/test.sh package && cp build/package/out/*.deb /root/out/; } || status=1
+        exit "$status"' || status=$?
+    if [ "$status" -eq 77 ]; then
+        echo "debian13: skipped"
+        return 0
+    fi
+    if compgen -G "$out/*.deb" >/dev/null; then
+        bash tools/fresh_root.sh --out "$out" trixie bash -c 'bash tests/install/fresh_package.sh /root/out/*.deb' ||
+            status=1
+    fi
+    [ "$status" -eq 0 ] || { echo "debian13: failed"; return 1; }
+    echo "debian13: passed"
 }
 
 steps=("$@")
