@@ -12,7 +12,9 @@
 # it to /var/tmp/vornu-roots/, gives the copy this machine's package
 # sources with RELEASE for its release, and brings it up to date (apt-get
 # update and upgrade). The packages the roots download are kept in
-# /var/cache/vornu/RELEASE-archives/. The clone's files, without its build
+# /var/cache/vornu/RELEASE-archives/: each root starts with links to them
+# and gives back those it added when it ends, so that roots running at the
+# same time never share apt's folder and its lock. The clone's files, without its build
 # folders, are copied to /root/vornu, where COMMAND runs; --out DIR makes
 # the folder DIR the root's /root/out.
 #
@@ -99,9 +101,24 @@ for stale in "$roots"/*; do
     remove_root "$stale" || true
 done
 
+readonly bare=$cache/$release-minbase archives=$cache/$release-archives
+mkdir -p "$cache" "$archives"
+
+# Gives the packages the root downloaded to the cache, each under a name of
+# its own until it is whole.
+keep_packages() {
+    local deb
+    for deb in "$root"/var/cache/apt/archives/*.deb; do
+        [ -f "$deb" ] && [ ! -e "$archives/${deb##*/}" ] || continue
+        cp "$deb" "$archives/.${deb##*/}.$$" && mv "$archives/.${deb##*/}.$$" "$archives/${deb##*/}"
+    done
+    return 0
+}
+
 readonly root=$roots/$$
 cleanup() {
     local status=$?
+    keep_packages
     remove_root "$root" || status=1
     exit "$status"
 }
@@ -111,8 +128,6 @@ trap 'exit 143' TERM
 
 # The bare root, made once: from a folder of its own, renamed when it is
 # whole, under a lock so that two runs do not both make it.
-readonly bare=$cache/$release-minbase archives=$cache/$release-archives
-mkdir -p "$cache" "$archives/partial"
 (
     flock 9
     if [ ! -d "$bare" ]; then
@@ -135,7 +150,10 @@ sed "/^Suites:/s/\\b$host_release\\b/$release/g" "$sources" >"$root/etc/apt/sour
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 mount -t proc proc "$root/proc"
-mount --bind "$archives" "$root/var/cache/apt/archives"
+for deb in "$archives"/*.deb; do
+    [ -f "$deb" ] || continue
+    ln "$deb" "$root/var/cache/apt/archives/" 2>/dev/null || cp "$deb" "$root/var/cache/apt/archives/"
+done
 
 # Runs the command $@ in the root, in a clean environment, for at most
 # $1 seconds.
