@@ -1,6 +1,7 @@
 #include "toolkit/private/DialogWidget.h"
 
 #include "toolkit/Codes.h"
+#include "toolkit/private/EditBoxInterface.h"
 #include "toolkit/private/FixedSizeWindow.h"
 #include "toolkit/private/IconControl.h"
 #include "toolkit/private/IconLoader.h"
@@ -148,6 +149,7 @@ QWidget* CDialogWidget::CreateControl(const DialogControlResource& control) {
     }
     case DialogControlClass::Edit: {
         auto* edit = new QLineEdit(this);
+        AfxMakeEditBoxReadable(edit);
         if (control.style & ES_NUMBER) {
             edit->installEventFilter(new CDigitsOnlyFilter(edit));
             connect(edit, &QLineEdit::textEdited, edit, [edit] { KeepNumberInView(edit); });

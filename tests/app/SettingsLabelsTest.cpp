@@ -33,7 +33,13 @@ TEST_F(SettingsLabelsTest, ControlsAreLabelledByTheTextsBeforeThem) {
             EXPECT_EQ(AfxTest::AccessibleLabelsOf(dialog, control.id),
                       std::vector<CString>{control.label});
         }
-        EXPECT_EQ(AfxTest::ReadAccessibleControl(dialog, IDC_BOARD_SIZE).name, "Pálya mérete:");
+        const AfxTest::AccessibleObject box =
+            AfxTest::ReadAccessibleControl(dialog, IDC_BOARD_SIZE);
+        EXPECT_EQ(box.name, "Pálya mérete:");
+        // Its text is one run: read by runs, as Orca reads a line, it is
+        // the whole number (Qt's own box ends its first run where it starts).
+        EXPECT_EQ(box.text, "15");
+        EXPECT_EQ(box.firstRunEnd, 2);
         // The buttons have their own texts and no label.
         EXPECT_TRUE(AfxTest::AccessibleLabelsOf(dialog, IDOK).empty());
         AfxTest::ClickButton(dialog, IDCANCEL);

@@ -43,8 +43,11 @@ AccessibleObject Describe(QAccessibleInterface* iface) {
     object.name = FromQString(iface->text(QAccessible::Name));
     object.description = FromQString(iface->text(QAccessible::Description));
     object.focused = iface->state().focused;
-    if (QAccessibleTextInterface* text = iface->textInterface())
+    if (QAccessibleTextInterface* text = iface->textInterface()) {
         object.text = FromQString(text->text(0, text->characterCount()));
+        int start = 0;
+        text->attributes(0, &start, &object.firstRunEnd);
+    }
     if (QAccessibleTableCellInterface* cell = iface->tableCellInterface()) {
         object.row = cell->rowIndex();
         object.column = cell->columnIndex();

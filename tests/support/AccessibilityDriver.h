@@ -20,6 +20,9 @@ struct AccessibleObject {
     // Its text interface's whole text; a drop-down list's is the item it
     // shows, where Qt has no selection interface to tell it by.
     CString text;
+    // Where the run of text attributes at its first character ends: a screen
+    // reader reads a line run by run.
+    int firstRunEnd = 0;
     CString description;
     bool focused = false;
     int row = -1;

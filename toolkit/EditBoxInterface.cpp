@@ -1,0 +1,103 @@
+#include "toolkit/private/EditBoxInterface.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace {
+
+// A single-line edit box: its text, caret and selection, editable unless
+// read-only, its label as its name and its text as its value, as Qt's own
+// interface tells them, and the text as one run of no attributes.
+class CEditBoxInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit CEditBoxInterface(QLineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return Edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit()->isReadOnly();
+        state.readOnly = Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+        if (selectionIndex != 0 || !Edit()->hasSelectedText())
+            return;
+        *startOffset = Edit()->selectionStart();
+        *endOffset = Edit()->selectionEnd();
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int) override { Edit()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        return Edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    // The character's box on the screen, measured in the box's font from
+    // where its text starts.
+    QRect characterRect(int offset) const override {
+        const QString text = Edit()->text();
+        if (offset < 0 || offset >= text.size())
+            return QRect();
+        const QFontMetrics metrics = Edit()->fontMetrics();
+        const QRect area = Edit()->contentsRect().marginsRemoved(Edit()->textMargins());
+        const int left = area.left() + metrics.horizontalAdvance(text.left(offset));
+        const QRect box(left, area.top(), metrics.horizontalAdvance(text.at(offset)),
+                        area.height());
+        return QRect(Edit()->mapToGlobal(box.topLeft()), box.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int endIndex) override { Edit()->setCursorPosition(endIndex); }
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+} // namespace
+
+void AfxMakeEditBoxReadable(QLineEdit* edit) {
+    // Registered for the box before anything asks for it, the interface is
+    // the one Qt hands out for the box, and Qt deletes it with the box.
+    QAccessible::registerAccessibleInterface(new CEditBoxInterface(edit));
+}
