@@ -22,17 +22,18 @@ entry_value() {
     sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$1=//p}" "$entry" | head -n 1
 }
 
-# Waits up to 5 s until the titles of the game's visible windows, sorted, one
-# a line, are $1; fails naming $2, what was being done.
+# Waits until the titles of the game's visible windows, sorted, one a line,
+# are $1; fails naming $2, what was being done.
 wait_for_titles() {
-    local deadline=$((SECONDS + 5)) titles candidate
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS)) titles candidate
     while :; do
         titles=$(for candidate in $(game_windows); do
             xdotool getwindowname "$candidate" 2>/dev/null
         done | LC_ALL=C sort)
         [ "$titles" = "$1" ] && return 0
         still_running "$2"
-        [ "$SECONDS" -lt "$deadline" ] || fail "$2: the windows are titled '${titles//$'\n'/, }'"
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "$2: the windows are titled '${titles//$'\n'/, }' (waited $VORNU_WAIT_SECONDS s)"
         sleep 0.05
     done
 }
@@ -56,13 +57,16 @@ class=$(xprop -id "$window" WM_CLASS)
 open_settings
 xdotool key Tab Tab
 xdotool type 3
+expect_box_text 3 "after typing 3 into the size box"
 xdotool key Return
 wait_for_titles $'Beállítások\nVornu\nVornu' "answering a board size of 3"
 
 # The box, the dialog, and the game through "Kilép".
+wait_for_focus "$(other_window "$dialog")" "for the message box"
 xdotool key Return
 wait_for_titles $'Beállítások\nVornu' "closing the message box"
-xdotool windowfocus --sync "$(window_called Beállítások)"
+xdotool windowfocus "$dialog"
+wait_for_focus "$dialog" "for the settings dialog after the message box"
 xdotool key Escape
 wait_for_titles 'Vornu' "closing the settings dialog"
 quit_by_menu

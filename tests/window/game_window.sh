@@ -23,7 +23,7 @@ game_test_begin() {
     # A machine without the tools cannot run the test: the skip code tells ctest.
     local tool
     for tool in Xvfb xdotool xwininfo xprop xdpyinfo import convert xclip; do
-        if ! command -v "$tool" >/dev/null; then
+        if ! type -P "$tool" >/dev/null; then
             echo "skipped: needs $tool (Xvfb, xdotool, x11-utils, ImageMagick, xclip)"
             exit 77
         fi
@@ -31,12 +31,7 @@ game_test_begin() {
 }
 
 game_cleanup() {
-    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
-        kill "$GAME_PID" 2>/dev/null
-        sleep 0.2
-        kill -9 "$GAME_PID" 2>/dev/null
-        wait "$GAME_PID" 2>/dev/null
-    fi
+    [ -n "$GAME_PID" ] && stop_process "$GAME_PID"
     GAME_PID=""
     xvfb_stop
     rm -rf "$work"
@@ -100,13 +95,63 @@ window_called() {
     done
 }
 
-# Waits up to 5 s until the game shows $1 windows (the main window, a
-# popup menu, a dialog).
+# Waits until the game shows $1 windows (the main window, a popup menu, a dialog); $2 says
+# when, for the failure.
 wait_for_windows() {
-    local deadline=$((SECONDS + 5))
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS))
     until [ "$(visible_windows)" -eq "$1" ]; do
         still_running "$2"
-        [ "$SECONDS" -lt "$deadline" ] || fail "$(visible_windows) windows instead of $1 $2"
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "$(visible_windows) windows instead of $1 $2 (waited $VORNU_WAIT_SECONDS s)"
+        sleep 0.05
+    done
+}
+
+# The first of the game's visible windows that is neither the main window nor one of "$@":
+# the newest dialog or message box.
+other_window() {
+    local candidate
+    for candidate in $(game_windows); do
+        [ "$candidate" = "$window" ] || [[ " $* " == *" $candidate "* ]] || {
+            echo "$candidate"
+            return
+        }
+    done
+}
+
+# Waits until the X server's keyboard focus is on window $1, so that the keys sent next go
+# to it: there is no window manager, and a window the game shows gets the focus only once
+# the game has asked for it. $2 says what for.
+wait_for_focus() {
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS)) focused=""
+    until [ -n "$1" ] && focused=$(xdotool getwindowfocus -f 2>/dev/null) && [ "$focused" = "$1" ]; do
+        still_running "$2"
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "the keyboard focus is on window ${focused:-none}, not on ${1:-a window of the game}, $2 (waited $VORNU_WAIT_SECONDS s)"
+        sleep 0.05
+    done
+}
+
+# Waits until the focused edit box holds exactly the text of the printf format $1 (where a
+# NUL is written \0); $2 says when. The box's text is
+# selected and copied (Ctrl+A, Ctrl+C, which its digits-only filter lets through, as it
+# does every control key) and read back from the clipboard, again until it is $1: keys
+# typed arrive when the game has read them.
+expect_box_text() {
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS))
+    # shellcheck disable=SC2059 # the format is the text
+    printf "$1" >"$work/box.expected"
+    : >"$work/box.text"
+    while :; do
+        xdotool key ctrl+a ctrl+c
+        if xclip -selection clipboard -o >"$work/box.text" 2>/dev/null &&
+            cmp -s "$work/box.expected" "$work/box.text"; then
+            return 0
+        fi
+        still_running "$2"
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "the box holds '$(cat -v "$work/box.text")', not '$(cat -v "$work/box.expected")'," \
+                "$2 (waited $VORNU_WAIT_SECONDS s)"
         sleep 0.05
     done
 }
@@ -114,15 +159,17 @@ wait_for_windows() {
 # Waits for the window called Vornu and its first paint, and finds the client area's corner
 # from the grid: the dark edge around the client area is as wide as the origin's x.
 game_find_origin() {
-    window=$(xvfb_wait_window Vornu "$GAME_PID" 20) || fail "no window called Vornu within 20 s"
+    window=$(xvfb_wait_window Vornu "$GAME_PID" "$VORNU_WAIT_SECONDS") ||
+        fail "no window called Vornu within $VORNU_WAIT_SECONDS s"
     xvfb_window_geometry "$window" || fail "xwininfo could not read the window"
-    local deadline=$((SECONDS + 20))
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS)) origin
     while :; do
         xvfb_grab_window "$work/shot.ppm" || fail "could not grab the screen"
-        read -r _ ORIGIN_X ORIGIN_Y < <(xvfb_pixels "$work/shot.ppm" |
+        origin=$(xvfb_pixels "$work/shot.ppm" |
             awk -v mode=origin -v width="$WINDOW_WIDTH" -f "$here/board_pixels.awk")
+        read -r _ ORIGIN_X ORIGIN_Y <<<"$origin"
         [ "$ORIGIN_X" != "none" ] && break
-        [ "$SECONDS" -lt "$deadline" ] || fail "no grid painted in the window within 20 s"
+        [ "$SECONDS" -lt "$deadline" ] || fail "no grid painted in the window within $VORNU_WAIT_SECONDS s"
         sleep 0.05
     done
     edge=$ORIGIN_X
@@ -174,23 +221,25 @@ new_game_by_menu() {
 }
 
 # "Beállítás..." through the keyboard (Right from "Játszma" opens the next popup on its first
-# item), waiting for the dialog.
+# item), waiting for the dialog and its keyboard focus; sets dialog to its window.
 open_settings() {
     open_first_menu
     xdotool key Right Return
-    local deadline=$((SECONDS + 5))
-    until [ -n "$(window_called "Beállítások")" ]; do
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS))
+    until dialog=$(window_called "Beállítások") && [ -n "$dialog" ]; do
         still_running "opening the settings dialog"
-        [ "$SECONDS" -lt "$deadline" ] || fail "no settings dialog called \"Beállítások\" within 5 s"
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "no settings dialog called \"Beállítások\" within $VORNU_WAIT_SECONDS s"
         sleep 0.05
     done
+    wait_for_focus "$dialog" "for the settings dialog"
 }
 
-# Waits up to 10 s for the game to end after $1 and sets GAME_STATUS to its exit code.
+# Waits for the game to end after $1 and sets GAME_STATUS to its exit code.
 wait_for_exit() {
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS))
     while kill -0 "$GAME_PID" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs 10 s after $1"
+        [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs $VORNU_WAIT_SECONDS s after $1"
         sleep 0.05
     done
     wait "$GAME_PID"

@@ -21,12 +21,22 @@ game_test_begin
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../lsan.supp:print_suppressions=0"
 
-# Clicks cell (col, row) and waits until the click has been handled: the game shows $1
-# windows afterwards (2 while a message box announces an outcome).
-click_and_settle() {
+# Plays cell (col, row) when it is empty, and waits until the click has been handled: the X
+# is on the screen with the computer's O beside it, or a message box announces the outcome.
+# Answers 1, with no click, when the cell is taken.
+play_cell() {
+    analyse
+    [[ " $X_CELLS $O_CELLS " == *" $1,$2 "* ]] && return 1
+    local xs os deadline=$((SECONDS + VORNU_WAIT_SECONDS))
+    xs=$(wc -w <<<"$X_CELLS")
+    os=$(wc -w <<<"$O_CELLS")
     click_cell "$1" "$2"
-    sleep 0.15
-    still_running "after a click on $1,$2"
+    until [ "$(visible_windows)" -eq 2 ] ||
+        { analyse && [ "$(wc -w <<<"$X_CELLS")" -gt "$xs" ] && [ "$(wc -w <<<"$O_CELLS")" -gt "$os" ]; }; do
+        still_running "after a click on $1,$2"
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "neither the X and an answer nor an outcome after a click on the empty cell $1,$2 (waited $VORNU_WAIT_SECONDS s)"
+    done
 }
 
 # The settings dialog as the person meets its size box: a paste of 7, a NUL and more is
@@ -37,26 +47,30 @@ change_settings() {
     open_settings
     xdotool key Tab Tab
     printf '7\0junk' | xclip -selection clipboard -i 2>/dev/null
-    xdotool key ctrl+a ctrl+v Return
+    xdotool key ctrl+a ctrl+v
+    expect_box_text '7\0junk' "after pasting 7, a NUL and junk"
+    xdotool key Return
     wait_for_windows 3 "pressing OK with a NUL pasted into the size box"
+    wait_for_focus "$(other_window "$dialog")" "for the integer message"
     xdotool key Return
     wait_for_windows 2 "answering the integer message"
     # Without a window manager the keyboard focus does not go back to the dialog by itself;
     # a click on it gives it back, as a person would click. The refusal left the focus on
     # the size box, its text selected.
-    local dialog
-    dialog=$(window_called "Beállítások")
     xvfb_window_geometry "$dialog"
     xdotool mousemove $((WINDOW_X + 5)) $((WINDOW_Y + 5)) click 1
     xvfb_window_geometry "$window"
+    wait_for_focus "$dialog" "for the settings dialog after the integer message"
     xdotool key ctrl+a
-    xdotool type --delay 20 "١𝟕７5"
+    xdotool type --delay 20 "١𝟕７5" || fail "xdotool could not type the digits of other scripts"
+    expect_box_text 5 "after typing digits of other scripts and a 5"
     xdotool key Return
     wait_for_windows 1 "closing the settings dialog with 5 typed"
     board=5
-    local deadline=$((SECONDS + 5))
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS))
     until xvfb_window_geometry "$window" && [ $((WINDOW_WIDTH - 2 * edge)) -eq "$(client_size)" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the window is not sized for a 5 × 5 board"
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "the window is not sized for a 5 × 5 board (waited $VORNU_WAIT_SECONDS s)"
         sleep 0.05
     done
 }
@@ -65,25 +79,27 @@ change_settings() {
 play() {
     local cell
     for cell in "7 7" "8 8" "6 8"; do
-        click_and_settle $cell
+        play_cell $cell
     done
     new_game_by_menu
     change_settings
-    # Cells row by row until a message box announces the outcome, which OK answers.
-    local x y
+    # Empty cells row by row until a message box announces the outcome, which OK answers.
+    local x y outcome=""
     for ((y = 0; y < board; ++y)); do
         for ((x = 0; x < board; ++x)); do
-            click_and_settle "$x" "$y"
+            play_cell "$x" "$y" || continue
             if [ "$(visible_windows)" -eq 2 ]; then
+                wait_for_focus "$(other_window)" "for the outcome"
                 xdotool key Return
                 wait_for_windows 1 "answering the outcome"
+                outcome=yes
                 break 2
             fi
         done
     done
-    [ "$(visible_windows)" -eq 1 ] || fail "no outcome on a full 5 × 5 board"
+    [ -n "$outcome" ] || fail "no outcome on a full 5 × 5 board"
     new_game_by_menu
-    click_and_settle 2 2
+    play_cell 2 2 || fail "cell 2,2 is taken at the start of a new game"
 }
 
 # One run, ended by $1: menu or closebox.

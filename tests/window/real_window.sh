@@ -43,8 +43,15 @@ expect_window_size() {
     fi
 }
 
+# Waits for the picture of the empty board (a window resized for a new board
+# size is painted anew once the game has read the resize), and says what
+# differs when it does not come.
 expect_empty_board() {
-    analyse
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS))
+    until analyse && [ "$STRAY" -eq 0 ] && [ -z "$X_CELLS$O_CELLS$CURSOR_CELLS" ]; do
+        still_running "waiting for the empty board $1"
+        [ "$SECONDS" -lt "$deadline" ] || break
+    done
     [ "$STRAY" -eq 0 ] || fail "$STRAY pixels of the empty board $1 differ from the grid, first at $STRAY_AT"
     [ -z "$X_CELLS$O_CELLS" ] || fail "pieces on the empty board $1: X at '$X_CELLS', O at '$O_CELLS'"
     [ -z "$CURSOR_CELLS" ] || fail "a keyboard cursor on the empty board $1, in $CURSOR_CELLS"
@@ -82,13 +89,13 @@ for ((round = 1; round <= rounds; ++round)); do
     click_cell "${target%,*}" "${target#*,}"
     played+=("$target")
 
-    deadline=$((SECONDS + 5))
+    deadline=$((SECONDS + VORNU_WAIT_SECONDS))
     while :; do
         analyse
         [ "$(wc -w <<<"$O_CELLS")" -ge "$round" ] && break
         still_running "after a click on $target"
-        [ "$SECONDS" -lt "$deadline" ] || fail "round $round: no answer on screen within 5 s (X at '$X_CELLS')"
-        sleep 0.05
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "round $round: no answer on screen within $VORNU_WAIT_SECONDS s (X at '$X_CELLS')"
     done
     analyse # what is there once the click has been answered
     expected_x=$(printf '%s\n' "${played[@]}" | sort | xargs)
@@ -103,17 +110,27 @@ for ((round = 1; round <= rounds; ++round)); do
     [[ "$X_CENTRES" =~ ^(R ?)+$ ]] || fail "round $round: an X is not red at its crossing ($X_CENTRES)"
     [[ "$O_CENTRES" =~ ^(W ?)+$ ]] || fail "round $round: an O is not white inside ($O_CENTRES)"
     [ "$STRAY" -eq 0 ] || fail "round $round: $STRAY pixels outside the pieces changed, first at $STRAY_AT"
-    [ -z "$CURSOR_CELLS" ] || fail "round $round: a keyboard cursor for a mouse player, in $CURSOR_CELLS"
+    [ -z "$CURSOR_CELLS" ] || fail "round $round: a keyboard cursor after a click, in $CURSOR_CELLS"
 
     # A second press on the cell just played is refused: nothing moves, the
-    # computer does not answer. The next round's exact counts show it too,
-    # since its click is handled after this one.
+    # computer does not answer. The game reads its input in order, so once
+    # the keyboard cursor that a key after the press shows is on the screen,
+    # the press has been handled. The next round's exact counts show it too,
+    # and that its click hides the cursor again.
     if [ "$round" -eq 1 ]; then
-        cp "$work/shot.ppm" "$work/before.ppm"
+        before_x=$X_CELLS before_o=$O_CELLS
         click_cell "${target%,*}" "${target#*,}"
-        sleep 0.5
-        xvfb_grab_window "$work/shot.ppm" || fail "could not grab the screen"
-        cmp -s "$work/before.ppm" "$work/shot.ppm" || fail "a click on the occupied cell $target changed the screen"
+        xdotool key Home
+        deadline=$((SECONDS + VORNU_WAIT_SECONDS))
+        until analyse && [ -n "$CURSOR_CELLS" ]; do
+            still_running "after a click on the occupied cell $target"
+            [ "$SECONDS" -lt "$deadline" ] ||
+                fail "no keyboard cursor after Home within $VORNU_WAIT_SECONDS s"
+        done
+        [ "$X_CELLS/$O_CELLS" = "$before_x/$before_o" ] ||
+            fail "a click on the occupied cell $target moved the pieces: X at '$X_CELLS', O at '$O_CELLS'"
+        [ "$STRAY" -eq 0 ] ||
+            fail "a click on the occupied cell $target changed $STRAY pixels, first at $STRAY_AT"
     fi
 done
 [ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) windows of the game are open during play"
@@ -132,11 +149,12 @@ fi
 open_settings
 xdotool key Tab Tab
 xdotool type 10
+expect_box_text 10 "after typing 10 into the size box"
 xdotool key Return
 wait_for_windows 1 "closing the settings dialog"
 board=10
 old_x=$WINDOW_X old_y=$WINDOW_Y
-deadline=$((SECONDS + 5))
+deadline=$((SECONDS + VORNU_WAIT_SECONDS))
 until xvfb_window_geometry "$window" && [ $((WINDOW_WIDTH - 2 * edge)) -eq "$(client_size)" ]; do
     still_running "after the settings dialog"
     [ "$SECONDS" -lt "$deadline" ] || break # expect_window_size says what is wrong

@@ -29,6 +29,9 @@ CENTRE = (7, 7)  # column, row
 TARGETS = [(0, 0), (14, 0), (0, 14), (14, 14), (5, 0), (0, 5), (14, 5), (5, 14)]
 GAME = " Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: 15 × 15 mező."
 LABELS = {"Pálya mérete:": "text", "Kezdõ játékos:": "combo box", "Számítógép: ": "combo box"}
+# How long a wait lasts before it gives up: a bound for what never comes, wide enough for a
+# machine whose every core is busy; a wait ends as soon as what it waits for is there.
+WAIT = 30
 
 GAME_OUTPUT, GAME_COMMAND = sys.argv[1], sys.argv[2:]
 game = None
@@ -74,20 +77,11 @@ def start_game():
 def expect_exit():
     """Waits for the game to end after "Kilép"; it must end with code 0."""
     try:
-        status = game.wait(timeout=5)
+        status = game.wait(timeout=WAIT)
     except subprocess.TimeoutExpired:
-        raise Failure("the game still runs 5 s after \"Kilép\"")
+        raise Failure(f"the game still runs {WAIT} s after \"Kilép\"")
     if status != 0:
         raise Failure(f"the game ended with code {status}")
-
-
-def pump(seconds):
-    """Lets events in for a while."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if not context.iteration(False):
-            time.sleep(0.01)
 
 
 def wait_for(found, seconds, what):
@@ -129,18 +123,25 @@ def find(root, role, name=None):
     return None
 
 
+def xdotool(*arguments, check=True):
+    """Runs xdotool, bounded: an X server that stops answering fails the test."""
+    try:
+        return subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
+                              check=check, timeout=WAIT).stdout
+    except subprocess.TimeoutExpired:
+        raise Failure(f"xdotool {' '.join(arguments)} did not end within {WAIT} s")
+    except subprocess.CalledProcessError as error:
+        raise Failure(f"xdotool {' '.join(arguments)} failed: {error.stderr.strip()}")
+
+
 def windows():
-    listed = subprocess.run(["xdotool", "search", "--all", "--onlyvisible",
-                             "--pid", str(game.pid),
-                             "--name", "."], capture_output=True, text=True).stdout
-    return listed.split()
+    return xdotool("search", "--all", "--onlyvisible", "--pid", str(game.pid), "--name", ".",
+                   check=False).split()
 
 
 def shown_windows():
     """Every window of the game's on the screen, popup menus included."""
-    listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
-                            capture_output=True, text=True).stdout
-    return set(listed.split())
+    return set(xdotool("search", "--onlyvisible", "--pid", str(game.pid), check=False).split())
 
 
 def open_game_menu():
@@ -148,15 +149,19 @@ def open_game_menu():
     that the next key goes to the menu and not to the board."""
     before = shown_windows()
     press("alt+j")
-    wait_for(lambda: shown_windows() - before, 5, "popup of \"Játszma\"")
+    wait_for(lambda: shown_windows() - before, WAIT, "popup of \"Játszma\"")
 
 
 def focus_window(window):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    """Gives the window the keyboard focus, as a window manager would, and waits until the X
+    server has it there."""
+    xdotool("windowfocus", window)
+    wait_for(lambda: xdotool("getwindowfocus", "-f", check=False).strip() == window, WAIT,
+             f"keyboard focus on window {window}")
 
 
 def press(*keys):
-    subprocess.run(["xdotool", "key", *keys], check=True)
+    xdotool("key", *keys)
 
 
 def take(kind):
@@ -201,7 +206,7 @@ def move(at, to):
     it should reach."""
     for key, reached in steps(at, to):
         press(key)
-        event = wait_for(focus_on(*reached), 5, f"focus on {place(*reached)} after {key}")
+        event = wait_for(focus_on(*reached), WAIT, f"focus on {place(*reached)} after {key}")
         say(f"  {key:<6} → focus: {event[1]} '{event[2]}'")
 
 
@@ -227,9 +232,9 @@ def outcome_box():
 
 def main():
     start_game()
-    app = wait_for(application, 10, "application on the accessibility bus")
+    app = wait_for(application, WAIT, "application on the accessibility bus")
     # A canvas with the table interface: rows, columns and cells.
-    table = wait_for(lambda: find(application(), "canvas", "Játéktábla"), 10, "board table")
+    table = wait_for(lambda: find(application(), "canvas", "Játéktábla"), WAIT, "board table")
     iface = table.queryTable()
     frame = table
     path = []
@@ -252,7 +257,7 @@ def main():
 
     main_window = windows()[0]
     focus_window(main_window)
-    event = wait_for(focus_on(*CENTRE), 5, "focus on the centre cell")
+    event = wait_for(focus_on(*CENTRE), WAIT, "focus on the centre cell")
     say(f"window focused → focus: {event[1]} '{event[2]}'")
 
     at = CENTRE
@@ -265,9 +270,9 @@ def main():
         events.clear()
         press("space")
         mine = cell_name("X", *target)
-        wait_for(lambda: any(e[2] == mine for e in events if "accessible-name" in e[0]), 5,
+        wait_for(lambda: any(e[2] == mine for e in events if "accessible-name" in e[0]), WAIT,
                  f"name change to '{mine}'")
-        described = wait_for(lambda: [e for e in events if "accessible-description" in e[0]], 5,
+        described = wait_for(lambda: [e for e in events if "accessible-description" in e[0]], WAIT,
                              "description change of the board")[0]
         renamed = [e[2] for e in take("object:property-change:accessible-name")
                    if e[1] == "table cell"]
@@ -283,7 +288,7 @@ def main():
     else:
         raise Failure("eight moves and the game goes on")
 
-    box = wait_for(outcome_box, 5, "outcome box")
+    box = wait_for(outcome_box, WAIT, "outcome box")
     texts = [box.getChildAtIndex(i) for i in range(box.childCount)]
     say(f"{box.getRoleName()} '{box.name}': " +
         ", ".join(f"{t.getRoleName()} '{t.name}'" for t in texts if t is not None))
@@ -291,16 +296,18 @@ def main():
         raise Failure("the outcome box does not read 'A Kör nyert'")
     focus_window(next(w for w in windows() if w != main_window))
     press("Return")
-    wait_for(lambda: outcome_box() is None, 5, "outcome box to close")
+    wait_for(lambda: outcome_box() is None, WAIT, "outcome box to close")
     focus_window(main_window)
-    pump(0.3)
+    wait_for(focus_on(*at), WAIT, f"focus back on {place(*at)} with the window")
     events.clear()
     say(f"box closed; description: '{table.description}'")
 
-    # The game is over: Space plays nothing more.
+    # The game is over: Space plays nothing more. The game sends its events in order, so
+    # once the focus event of the key after it has come, a move's renaming would have too.
     move(at, CENTRE)
-    press("space")
-    pump(0.5)
+    press("space", "Right")
+    after = (CENTRE[0] + 1, CENTRE[1])
+    wait_for(focus_on(*after), WAIT, f"focus on {place(*after)} after space and Right")
     renamed = take("object:property-change:accessible-name")
     if renamed:
         raise Failure(f"a move after the end: {renamed}")
@@ -317,9 +324,9 @@ def main():
     def emptied():
         names = {e[2] for e in events if "accessible-name" in e[0] and e[1] == "table cell"}
         return all(cell_name("üres", *cell) in names for cell in played)
-    wait_for(emptied, 5, f"the {len(played)} played cells renamed empty")
-    event = wait_for(focus_on(*CENTRE), 5, "focus on the centre cell of the new game")
-    wait_for(lambda: table.description == "Ön következik." + GAME, 5, "a new game's description")
+    wait_for(emptied, WAIT, f"the {len(played)} played cells renamed empty")
+    event = wait_for(focus_on(*CENTRE), WAIT, "focus on the centre cell of the new game")
+    wait_for(lambda: table.description == "Ön következik." + GAME, WAIT, "a new game's description")
     say(f"Játszma → Uj: {len(played)} played cells renamed 'üres, …'; focus: {event[1]} "
         f"'{event[2]}'; description: '{table.description}'")
 
@@ -327,7 +334,7 @@ def main():
     # before them.
     open_game_menu()
     press("Right", "Return")
-    dialog = wait_for(lambda: find(application(), "dialog", "Beállítások"), 5, "settings dialog")
+    dialog = wait_for(lambda: find(application(), "dialog", "Beállítások"), WAIT, "settings dialog")
     focus_window(next(w for w in windows() if w != main_window))
     say(f"{dialog.getRoleName()} '{dialog.name}':")
     labelled = {}
@@ -344,7 +351,7 @@ def main():
     if labelled != LABELS:
         raise Failure(f"the dialog's controls are labelled {labelled}")
     press("Escape")
-    wait_for(lambda: find(application(), "dialog", "Beállítások") is None, 5, "dialog to close")
+    wait_for(lambda: find(application(), "dialog", "Beállítások") is None, WAIT, "dialog to close")
     focus_window(main_window)
 
     open_game_menu()

@@ -24,10 +24,7 @@ BUS_PID="" LAUNCHER_PID=""
 cleanup() {
     local pid
     for pid in "$LAUNCHER_PID" "$BUS_PID"; do
-        if [ -n "$pid" ]; then
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
-        fi
+        [ -n "$pid" ] && stop_process "$pid"
     done
     xvfb_stop
     rm -rf "$work"
@@ -48,7 +45,7 @@ skip() {
     exit 77
 }
 for tool in Xvfb xdotool xdpyinfo dbus-daemon "$launcher" "$python"; do
-    command -v "$tool" >/dev/null || skip "$tool (Xvfb, xdotool, dbus-daemon, at-spi2-core, python3-pyatspi)"
+    type -P "$tool" >/dev/null || skip "$tool (Xvfb, xdotool, dbus-daemon, at-spi2-core, python3-pyatspi)"
 done
 "$python" -c 'import pyatspi' 2>/dev/null || skip "the python3-pyatspi package"
 
@@ -61,11 +58,12 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus"
 dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" \
     >"$work/bus.out" 2>"$work/bus.err" &
 BUS_PID=$!
-for _ in $(seq 100); do
-    [ -S "$work/session-bus" ] && break
+deadline=$((SECONDS + VORNU_WAIT_SECONDS))
+until [ -S "$work/session-bus" ]; do
+    kill -0 "$BUS_PID" 2>/dev/null || fail "the session bus ended at start-up"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no session bus socket within $VORNU_WAIT_SECONDS s"
     sleep 0.05
 done
-[ -S "$work/session-bus" ] || fail "no session bus"
 
 # The accessibility bus and its registry, as a desktop session starts them.
 "$launcher" --launch-immediately >"$work/launcher.out" 2>"$work/launcher.err" &

@@ -25,15 +25,25 @@ work=$(mktemp -d)
 WESTON_PID=""
 STRESS_PID=""
 
+# Ends weston, killing it if it has not ended a few seconds after it was asked to.
+stop_weston() {
+    [ -n "$WESTON_PID" ] || return 0
+    kill "$WESTON_PID" 2>/dev/null
+    local deadline=$((SECONDS + 5))
+    while kill -0 "$WESTON_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.05
+    done
+    kill -9 "$WESTON_PID" 2>/dev/null
+    wait "$WESTON_PID" 2>/dev/null
+    WESTON_PID=""
+}
+
 cleanup() {
     if [ -n "$STRESS_PID" ]; then
         kill "$STRESS_PID" 2>/dev/null
         wait "$STRESS_PID" 2>/dev/null
     fi
-    if [ -n "$WESTON_PID" ]; then
-        kill "$WESTON_PID" 2>/dev/null
-        wait "$WESTON_PID" 2>/dev/null
-    fi
+    stop_weston
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -93,10 +103,10 @@ run_once() {
         --width="$VORNU_SCREEN_WIDTH" --height="$VORNU_SCREEN_HEIGHT" --idle-time=0 --debug \
         --log="$work/weston.log" &
     WESTON_PID=$!
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + 30))
     until [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q "launching .*weston-desktop-shell" "$work/weston.log" 2>/dev/null; do
         kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start-up"
-        [ "$SECONDS" -lt "$deadline" ] || fail "weston did not start within 10 s"
+        [ "$SECONDS" -lt "$deadline" ] || fail "weston did not start within 30 s (its socket and its shell)"
         sleep 0.05
     done
 
@@ -127,9 +137,7 @@ run_once() {
     others=$(grep "set_app_id(" "$work/protocol.log" | grep -vc "set_app_id(\"$app_id\")")
     [ "$named" -eq "$toplevels" ] && [ "$others" -eq 0 ] ||
         fail "$named of $toplevels top-level windows name the application id $app_id, $others another"
-    kill "$WESTON_PID" 2>/dev/null
-    wait "$WESTON_PID" 2>/dev/null
-    WESTON_PID=""
+    stop_weston
     echo "wayland window: run $run of $runs passed ($(wc -l <<<"$report") top-level windows, each" \
         "of its own size and with the application id $app_id)${busy:+ on busy processors $cores}"
 }

@@ -21,6 +21,49 @@ else
 fi
 export LC_ALL=C.UTF-8
 
+# How long any one wait of the window tests lasts before it gives up: a bound for what
+# never comes, not a time anything takes (a wait ends as soon as its state is there), and
+# wide enough for a machine whose every core is busy.
+readonly VORNU_WAIT_SECONDS=${VORNU_WAIT_SECONDS:-30}
+
+# Runs a command with a bound, so that an X server or a game that stops answering fails the
+# test where it happens instead of hanging it until ctest's timeout; says so, and answers
+# 124 then, as timeout(1) does. The message goes to the test's own standard error, which a
+# caller silencing the command's does not silence.
+exec {VORNU_TEST_STDERR}>&2
+bounded() {
+    timeout -k 5 "$VORNU_WAIT_SECONDS" "$@"
+    local status=$?
+    if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+        echo "gave up on a command that did not end within $VORNU_WAIT_SECONDS s: $*" \
+            >&"$VORNU_TEST_STDERR"
+        return 124
+    fi
+    return "$status"
+}
+
+# The X clients the tests run, each bounded. A skip check looks for the programs themselves
+# with type -P.
+xdotool() { bounded xdotool "$@"; }
+xwininfo() { bounded xwininfo "$@"; }
+xprop() { bounded xprop "$@"; }
+xdpyinfo() { bounded xdpyinfo "$@"; }
+xclip() { bounded xclip "$@"; }
+import() { bounded import "$@"; }
+convert() { bounded convert "$@"; }
+
+# Ends the process $1, a child of this shell: asks it to end, and kills it if it still runs
+# after a few seconds.
+stop_process() {
+    local pid=$1 deadline=$((SECONDS + 5))
+    kill "$pid" 2>/dev/null
+    while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.05
+    done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
 # Starts Xvfb with the standard screen in 24-bit colour on the first display
 # number from 10 up that no other server holds. The server is given the number
 # itself, so that it takes the lock file of that display: servers started and
@@ -44,19 +87,22 @@ xvfb_start() {
         fi
         xvfb_stop
     done
-    echo "Xvfb did not start" >&2
+    echo "no Xvfb answered on any display from :10 to :99" >&2
     return 1
 }
 
-# Waits up to 10 s until the server XVFB_PID listens on display $1; fails as
-# soon as it has ended.
+# Waits until the server XVFB_PID listens on display $1 and its lock file names it; fails as
+# soon as it has ended, or after VORNU_WAIT_SECONDS, saying so.
 xvfb_wait_ready() {
-    local _
-    for _ in $(seq 200); do
-        kill -0 "$XVFB_PID" 2>/dev/null || return 1
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS))
+    while kill -0 "$XVFB_PID" 2>/dev/null; do
         if [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$1-lock")" = "$XVFB_PID" ] &&
             xdpyinfo -display ":$1" >/dev/null 2>&1; then
             return 0
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "Xvfb on :$1 did not answer within $VORNU_WAIT_SECONDS s" >&2
+            return 1
         fi
         sleep 0.05
     done
@@ -65,8 +111,7 @@ xvfb_wait_ready() {
 
 xvfb_stop() {
     if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
+        stop_process "$XVFB_PID"
         XVFB_PID=""
     fi
 }
