@@ -3,31 +3,13 @@
 //
 //   close_box WINDOW_ID
 
-#include <X11/Xlib.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-
-namespace {
-
-struct CDisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-} // namespace
+#include "tests/window/WindowTool.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: close_box WINDOW_ID\n");
+    Window window = None;
+    const WindowTool::DisplayPtr display = WindowTool::Open("close_box", argc, argv, window);
+    if (!display)
         return 2;
-    }
-    const std::unique_ptr<Display, CDisplayCloser> display(XOpenDisplay(nullptr));
-    if (!display) {
-        std::fprintf(stderr, "close_box: cannot open the display\n");
-        return 1;
-    }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

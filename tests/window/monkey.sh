@@ -7,13 +7,13 @@
 # click, its picture must be what a repaint of the board it shows draws, and "Kilép" must end
 # it with code 0 and no report of the sanitizers.
 #
-#   monkey.sh GAME
+#   monkey.sh GAME PING_WINDOW
 #
 # The seed is printed; VORNU_MONKEY_SEED=seed replays a run, VORNU_MONKEY_EVENTS=n sets how
 # many events are sent (2000 by default).
 set -uo pipefail
 
-readonly game=$1
+readonly game=$1 ping_window=$2
 readonly events=${VORNU_MONKEY_EVENTS:-2000}
 seed=${VORNU_MONKEY_SEED:-$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')}
 readonly seed
@@ -23,6 +23,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/game_window.sh"
 readonly kCell=$VORNU_CELL kMargin=$VORNU_MARGIN
 board=15
+# The watchdog below bounds every step of the monkey, a command that hangs included, so the
+# X clients of its thousands of events run without a timeout process each.
+xdotool() { command xdotool "$@"; }
+xwininfo() { command xwininfo "$@"; }
+xclip() { command xclip "$@"; }
 echo "monkey seed $seed, $events events (replay: VORNU_MONKEY_SEED=$seed)"
 
 # Keys pressed anywhere: editing and navigation keys, letters and digits, the menus'
@@ -52,26 +57,32 @@ make_texts() {
     texts=("$work"/texts/*)
 }
 
+# The helpers that choose set variables instead of printing: the loop starts no subshell of
+# its own, only the commands it sends (bash 5.2 was once seen waiting for good on a command
+# that had ended, in a loop that read its points from process substitutions).
+
+# Sets PICKED to a random item of the array called $1.
 pick() {
     local -n list=$1
-    echo "${list[RANDOM % ${#list[@]}]}"
+    PICKED=${list[RANDOM % ${#list[@]}]}
 }
 
-# A random point: over the client area, somewhere in the window, or anywhere on the screen.
+# Sets X and Y to a random point: over the client area, somewhere in the window, or anywhere
+# on the screen.
 random_point() {
     local client=$((WINDOW_WIDTH - 2 * edge))
     case $((RANDOM % 4)) in
-    0) echo $((RANDOM % VORNU_SCREEN_WIDTH)) $((RANDOM % VORNU_SCREEN_HEIGHT)) ;;
-    1) echo $((WINDOW_X + RANDOM % WINDOW_WIDTH)) $((WINDOW_Y + ORIGIN_Y + RANDOM % (WINDOW_HEIGHT - ORIGIN_Y))) ;;
-    *) echo $((WINDOW_X + ORIGIN_X + RANDOM % client)) $((WINDOW_Y + ORIGIN_Y + RANDOM % client)) ;;
+    0) X=$((RANDOM % VORNU_SCREEN_WIDTH)) Y=$((RANDOM % VORNU_SCREEN_HEIGHT)) ;;
+    1) X=$((WINDOW_X + RANDOM % WINDOW_WIDTH)) Y=$((WINDOW_Y + ORIGIN_Y + RANDOM % (WINDOW_HEIGHT - ORIGIN_Y))) ;;
+    *) X=$((WINDOW_X + ORIGIN_X + RANDOM % client)) Y=$((WINDOW_Y + ORIGIN_Y + RANDOM % client)) ;;
     esac
 }
 
-# A point in the client area: presses and drags start only there or outside the window, so
-# that no drag starts on the menu bar and lets go over a menu item.
+# Sets X and Y to a point in the client area: presses and drags start only there or outside
+# the window, so that no drag starts on the menu bar and lets go over a menu item.
 client_point() {
     local client=$((WINDOW_WIDTH - 2 * edge))
-    echo $((WINDOW_X + ORIGIN_X + RANDOM % client)) $((WINDOW_Y + ORIGIN_Y + RANDOM % client))
+    X=$((WINDOW_X + ORIGIN_X + RANDOM % client)) Y=$((WINDOW_Y + ORIGIN_Y + RANDOM % client))
 }
 
 # The kind of each of the game's windows but the main one: "popup" for menus and dropped-down
@@ -93,40 +104,53 @@ look_at_windows() {
 
 count() { counts[$1]=$((${counts[$1]:-0} + 1)); }
 
+# The events come as fast as they are sent, and the game reads them when it can: a window
+# that an earlier key opens may still be on its way. Before a click on the menu bar, which
+# waits for its popup, the game is given time to catch up; answers 1 when a window other
+# than the main one is open by then, and the click is not made.
+menu_settled() {
+    settle "before opening the menu at event $event (seed $seed)"
+    look_at_windows
+    [ -z "$OTHER_KIND" ]
+}
+
 # Input to the main window, or anywhere on the screen.
 main_event() {
-    local x y
     case $((RANDOM % 20)) in
     0 | 1 | 2 | 3 | 4 | 5 | 6 | 16 | 18)
-        read -r x y < <(client_point)
-        xdotool mousemove "$x" "$y" click --delay 1 1
+        client_point
+        xdotool mousemove "$X" "$Y" click --delay 1 1
         count click ;;
     7)
-        read -r x y < <(random_point)
-        xdotool mousemove "$x" "$y" click --delay 1 $((1 + RANDOM % 3))
+        random_point
+        xdotool mousemove "$X" "$Y" click --delay 1 $((1 + RANDOM % 3))
         count click ;;
     8)
-        read -r x y < <(client_point)
-        xdotool mousemove "$x" "$y" click --repeat 2 --delay 40 1
+        client_point
+        xdotool mousemove "$X" "$Y" click --repeat 2 --delay 40 1
         count "double click" ;;
     9)
-        read -r x y < <(client_point)
-        xdotool mousemove "$x" "$y" click --delay 1 $((4 + RANDOM % 2))
+        client_point
+        xdotool mousemove "$X" "$Y" click --delay 1 $((4 + RANDOM % 2))
         count wheel ;;
     10)
-        local x2 y2
-        read -r x y < <(client_point)
-        read -r x2 y2 < <(random_point)
-        xdotool mousemove "$x" "$y" mousedown 1 mousemove "$x2" "$y2" mouseup 1
+        local x y
+        client_point
+        x=$X y=$Y
+        random_point
+        xdotool mousemove "$x" "$y" mousedown 1 mousemove "$X" "$Y" mouseup 1
         count drag ;;
     11 | 12 | 13 | 14)
-        xdotool key --delay 1 "$(pick keys)"
+        pick keys
+        xdotool key --delay 1 "$PICKED"
         count key ;;
     15)
+        menu_settled || return 0
         open_first_menu
         xdotool key u
         count "Uj" ;;
     17)
+        menu_settled || return 0
         open_first_menu
         xdotool key Right Return
         count "settings opened" ;;
@@ -138,23 +162,27 @@ main_event() {
 
 # Input to an open dialog or message box: the settings dialog gets texts as well.
 modal_event() {
-    local name x y
+    local name
     name=$(xdotool getwindowname "$OTHER_WINDOW" 2>/dev/null)
     if [ "$name" = "Beállítások" ] && [ $((RANDOM % 3)) -ne 0 ]; then
         case $((RANDOM % 6)) in
         0 | 1)
-            xclip -selection clipboard -i <"$(pick texts)" 2>/dev/null
+            pick texts
+            xclip -selection clipboard -i <"$PICKED" 2>/dev/null
             xdotool key ctrl+a ctrl+v
             count paste ;;
         2)
-            xclip -selection primary -i <"$(pick texts)" 2>/dev/null
+            pick texts
+            xclip -selection primary -i <"$PICKED" 2>/dev/null
             xdotool key shift+Insert
             count paste ;;
         3)
-            xdotool type --delay 5 -- "$(pick typed)"
+            pick typed
+            xdotool type --delay 5 -- "$PICKED" || fail "xdotool could not type '$PICKED'"
             count typing ;;
         *)
-            xdotool key --delay 1 "$(pick keys)"
+            pick keys
+            xdotool key --delay 1 "$PICKED"
             count key ;;
         esac
         return
@@ -172,25 +200,47 @@ modal_event() {
     esac
 }
 
+# Waits until the game has handled the input sent so far (see ping_window.cpp); $1 says when.
+settle() {
+    bounded "$ping_window" "$window" 2>/dev/null && return 0
+    still_running "$1"
+    fail "the game did not answer a ping within $VORNU_WAIT_SECONDS s $1"
+}
+
 # Closes whatever is open over the main window, as a person answering it would.
 close_everything() {
     local tries
     for ((tries = 0; tries < 40; ++tries)); do
+        settle "closing the open windows (seed $seed)"
         look_at_windows
         [ -z "$OTHER_KIND" ] && return 0
         if [ "$OTHER_KIND" = popup ]; then xdotool key Escape; else xdotool key Escape Return; fi
-        sleep 0.1
     done
     fail "windows still open after 40 answers"
+}
+
+# Waits until the game has handled its input and the window shows the same picture twice in
+# a row, at the same size: what a repaint has drawn, not a paint under way.
+wait_for_still_picture() {
+    local deadline=$((SECONDS + VORNU_WAIT_SECONDS)) previous=""
+    while :; do
+        settle "$1"
+        xvfb_window_geometry "$window" || fail "$1: xwininfo could not read the window"
+        xvfb_grab_window "$work/shot.ppm" || fail "$1: could not grab the screen"
+        [ -n "$previous" ] && cmp -s "$work/previous.ppm" "$work/shot.ppm" && return 0
+        mv "$work/shot.ppm" "$work/previous.ppm"
+        previous=yes
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "$1: the window's picture still changed after $VORNU_WAIT_SECONDS s"
+    done
 }
 
 # The picture on the client area: the grid, and in it pieces each drawn as every other piece
 # of its side, as a repaint of the board draws them, X and O alternating, and the keyboard
 # cursor's outline in one cell at most.
 expect_repaint_picture() {
-    xvfb_window_geometry "$window"
+    wait_for_still_picture "$1"
     board=$(((WINDOW_WIDTH - 2 * edge - 2 * kMargin) / kCell))
-    sleep 0.2
     analyse
     [ "$STRAY" -eq 0 ] || fail "$1: $STRAY pixels of the $board × $board board are neither grid nor piece, first at $STRAY_AT"
     [ "$(wc -w <<<"$CURSOR_CELLS")" -le 1 ] || fail "$1: the keyboard cursor is drawn in more than one cell ($CURSOR_CELLS)"
@@ -204,14 +254,59 @@ expect_repaint_picture() {
     [ $((xs - os)) -le 1 ] && [ $((os - xs)) -le 1 ] || fail "$1: $xs X and $os O do not alternate"
 }
 
+# Watches the monkey's shell from outside: bash 5.2 was once seen waiting for good for an
+# xdotool that had already ended. When the shell has not begun a new step for longer than
+# any bounded command can take, the watchdog wakes it with SIGCHLD, on which it looks at its
+# children again, and says so; when it still does not move on, the watchdog ends the game,
+# the server and the shell, saying where the shell stood. A step begins with progress.
+progress() {
+    printf '%s\n' "$1" >"$work/progress"
+}
+# Kills process $1 and everything it started, children first, but the watchdog itself.
+kill_tree() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        [ "$child" = "$BASHPID" ] || kill_tree "$child"
+    done
+    kill -9 "$1" 2>/dev/null
+}
+watch_the_shell() {
+    local shell=$1 stalled=$((VORNU_WAIT_SECONDS + 15)) step="" last="" since=$SECONDS woken=""
+    while kill -0 "$shell" 2>/dev/null; do
+        sleep 1
+        read -r step <"$work/progress" 2>/dev/null
+        if [ "$step" != "$last" ]; then
+            last=$step since=$SECONDS woken=""
+        elif [ $((SECONDS - since)) -ge "$stalled" ] && [ -z "$woken" ]; then
+            echo "monkey: no new step for $((SECONDS - since)) s at $step (seed $seed); woken with SIGCHLD" >&2
+            kill -CHLD "$shell" 2>/dev/null
+            woken=yes since=$SECONDS
+        elif [ $((SECONDS - since)) -ge "$stalled" ]; then
+            echo "FAIL: the monkey's shell stood still at $step (seed $seed), even after SIGCHLD" >&2
+            # The shell's children hold the test's output open, and ctest waits for it to close.
+            kill -STOP "$shell" 2>/dev/null
+            kill_tree "$shell"
+            kill -9 "$GAME_PID" 2>/dev/null
+            kill "$XVFB_PID" 2>/dev/null
+            rm -rf "$work"
+            return
+        fi
+    done
+}
+
 game_test_begin
 xvfb_start || fail "could not start Xvfb"
 make_texts
 declare -A counts
 game_start "$game"
+progress "the start"
+watch_the_shell $$ &
+watchdog=$!
+trap 'kill "$watchdog" 2>/dev/null; game_cleanup' EXIT
 game_find_origin
 
 for ((event = 1; event <= events; ++event)); do
+    progress "event $event"
     still_running "after event $((event - 1)) (seed $seed)"
     look_at_windows
     case $OTHER_KIND in
@@ -225,22 +320,30 @@ for ((event = 1; event <= events; ++event)); do
     esac
 done
 
+progress "closing the open windows"
 close_everything
 expect_repaint_picture "after the monkey (seed $seed)"
 # Still answering: a new game, and a click on an empty cell that the computer answers.
+progress "the last click"
 new_game_by_menu
+wait_for_still_picture "after a new game (seed $seed)"
 analyse
-cell=$(for ((y = 0; y < board; ++y)); do for ((x = 0; x < board; ++x)); do echo "$x,$y"; done; done |
-    grep -vxF -f <(tr ' ' '\n' <<<"$X_CELLS $O_CELLS" | grep .) | head -n 1)
+cell=""
+for ((y = 0; y < board; ++y)); do
+    for ((x = 0; x < board; ++x)); do
+        [[ " $X_CELLS $O_CELLS " == *" $x,$y "* ]] || { cell="$x,$y"; break 2; }
+    done
+done
 pieces_before=$(wc -w <<<"$X_CELLS $O_CELLS")
 click_cell "${cell%,*}" "${cell#*,}"
-deadline=$((SECONDS + 10))
+deadline=$((SECONDS + VORNU_WAIT_SECONDS))
 until analyse && [ "$(wc -w <<<"$X_CELLS $O_CELLS")" -ge $((pieces_before + 2)) ]; do
     still_running "after the last click (seed $seed)"
-    [ "$SECONDS" -lt "$deadline" ] || fail "the game did not answer a click after the monkey (seed $seed)"
-    sleep 0.1
+    [ "$SECONDS" -lt "$deadline" ] ||
+        fail "the game did not answer a click after the monkey within $VORNU_WAIT_SECONDS s (seed $seed)"
 done
 expect_repaint_picture "after the last click (seed $seed)"
+progress "Kilép"
 quit_by_menu
 [ "$GAME_STATUS" -eq 0 ] || fail "the game ended with code $GAME_STATUS after \"Kilép\" (seed $seed)"
 expect_no_sanitizer_report "(seed $seed)"
