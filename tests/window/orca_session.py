@@ -173,3 +173,9 @@ class Session:
 
     def press(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "0", *keys], check=True, timeout=PATIENCE)
+
+    def hold(self, key):
+        subprocess.run(["xdotool", "keydown", key], check=True, timeout=PATIENCE)
+
+    def release(self, key):
+        subprocess.run(["xdotool", "keyup", key], check=True, timeout=PATIENCE)

@@ -4,8 +4,10 @@ through the X server, and each step checks what Orca said for it, in order,
 waiting for the utterance that ends the step: the cell each cursor key
 reaches and nothing else (never a whole row), every move read out with the
 computer's answer and whose turn it is, a refused move told apart, the
-outcome with the last moves before the outcome box, and the board told once
-when the focus comes back to it. Prints the transcript: each key, and what
+outcome with the last moves before the outcome box, the board told once
+when the focus comes back to it, and in the settings dialog each field with
+its label and what it holds, and a list's new item when an arrow key
+changes it. Prints the transcript: each key, and what
 Orca said for it.
 
 Arguments: the private work folder, then the command that starts the game."""
@@ -22,7 +24,8 @@ CENTRE = (7, 7)  # column, row
 TARGETS = [(0, 0), (14, 0), (0, 14), (14, 14), (5, 0), (0, 5), (14, 5), (5, 14)]
 # What Orca says of a key itself, before what the key does (its default key
 # echo names these keys, not the arrows, Home or End).
-KEY_ECHO = {"space": "space", "Return": "return", "Prior": "page up", "Next": "page down"}
+KEY_ECHO = {"space": "space", "Return": "return", "Prior": "page up", "Next": "page down",
+            "Tab": "tab", "Escape": "escape"}
 
 
 def place(column, row):
@@ -101,6 +104,20 @@ class Game:
         self.taken |= {(self.at, "X"), (answer, "O")}
         return found.group(4)
 
+    def open_game_menu(self):
+        """Alt+J at a person's pace: Alt held until Orca has echoed it, then
+        J. (Sent at once, as xdotool sends a chord, the menu opened and was
+        closed again in most runs, as the window was activated anew.)"""
+        self.session.hold("alt")
+        said = self.session.wait_utterance(lambda line: line.strip() == "left alt", "Alt's echo")
+        self.session.press("j")
+        self.session.release("alt")
+        said = [line.strip() for line in said + self.session.wait_utterance(
+            lambda line: line.strip() == "Uj.", "the game menu's first item")]
+        self.say("Alt+J", said)
+        if said != ["left alt", "Uj."]:
+            raise Failure(f"Alt+J: Orca said {said}")
+
     def refuse(self, expected):
         said = self.press("space", lambda line: line.startswith("notification "), "a refusal")
         self.expect(said, [f"notification {expected}"], "space refused")
@@ -153,6 +170,30 @@ def main():
         said = game.press("Return", lambda line: line.strip() == cell, "the board again")
         game.expect(said, ["Vornu frame.", "Játéktábla canvas.", cell], "Return on the box")
         game.refuse("A játszma véget ért: A Kör nyert.")
+
+        # The settings dialog: each field with its label and what it holds,
+        # and a list's new item when an arrow key changes it; then Escape,
+        # and the board once with the cell.
+        print("settings", flush=True)
+        game.open_game_menu()
+        said = game.press("Right", lambda line: line.startswith("Beállítás"), "the settings item")
+        game.expect(said, ["Beállítás dot dot dot"], "Right in the menu")
+        said = game.press("Return", lambda line: line.strip() == "OK push button.", "the dialog")
+        game.expect(said, ["Beállítások dialog.", "OK push button."], "Return on the item")
+        said = game.press("Tab", lambda line: line.strip() == "Mégsem push button.", "Mégsem")
+        game.expect(said, ["Mégsem push button."], "Tab to Mégsem")
+        # Tab selects the box's text, and Orca says so.
+        said = game.press("Tab", lambda line: line.strip() == "15 selected.", "the size box")
+        game.expect(said, ["15", "selected", "Pálya mérete: text.", "15 selected."], "Tab to the size box")
+        said = game.press("Tab", lambda line: line.strip() == "X.", "the starting side")
+        game.expect(said, ["Text unselected.", "Kezdõ játékos: combo box.", "X."], "Tab to the list")
+        said = game.press("Up", lambda line: line.startswith("notification "), "the list changed")
+        game.expect(said, ["Beállítások dialog", "notification O."], "Up on the list")
+        said = game.press("Tab", lambda line: line.strip() == "O.", "the computer's side")
+        game.expect(said, ["Számítógép:  combo box.", "O."], "Tab to the second list")
+        cell = cell_name("X", game.at) + "."
+        said = game.press("Escape", lambda line: line.strip() == cell, "the board after the dialog")
+        game.expect(said, ["Vornu frame.", "Játéktábla canvas.", cell], "Escape on the dialog")
         print("passed", flush=True)
     finally:
         session.stop()
