@@ -7,7 +7,7 @@ computer's answer and whose turn it is, a refused move told apart, the
 outcome with the last moves before the outcome box, the board told once
 when the focus comes back to it, and in the settings dialog each field with
 its label and what it holds, and a list's new item when an arrow key
-changes it. Prints the transcript: each key, and what
+changes it, and the board once more after the menu. Prints the transcript: each key, and what
 Orca said for it.
 
 Arguments: the private work folder, then the command that starts the game."""
@@ -194,6 +194,14 @@ def main():
         cell = cell_name("X", game.at) + "."
         said = game.press("Escape", lambda line: line.strip() == cell, "the board after the dialog")
         game.expect(said, ["Vornu frame.", "Játéktábla canvas.", cell], "Escape on the dialog")
+
+        # Out of the menu: the menu bar's item, then the board once and the cell.
+        print("menu", flush=True)
+        game.open_game_menu()
+        said = game.press("Escape", lambda line: line.strip() == "Játszma.", "the menu bar")
+        game.expect(said, ["Játszma."], "Escape in the menu")
+        said = game.press("Escape", lambda line: line.strip() == cell, "the board after the menu")
+        game.expect(said, ["Játéktábla canvas.", cell], "Escape on the menu bar")
         print("passed", flush=True)
     finally:
         session.stop()
