@@ -25,7 +25,8 @@ done
 # shellcheck source=tests/window/xvfb_session.sh
 source "$here/xvfb_session.sh"
 work=$(mktemp -d)
-trap 'xvfb_stop; rm -rf "$work"' EXIT
+keep=""
+trap 'xvfb_stop; [ -n "$keep" ] || rm -rf "$work"' EXIT
 
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
@@ -47,6 +48,8 @@ if [ "$status" -ne 0 ]; then
     done
     echo "--- all that Orca said:" >&2
     cat "$work/spoken.txt" >&2
+    keep=1
+    echo "orca speech: the work folder, with Orca's debug log, is kept in $work" >&2
     exit 1
 fi
 echo "orca speech: passed"
