@@ -47,6 +47,8 @@ AccessibleObject Describe(QAccessibleInterface* iface) {
         object.text = FromQString(text->text(0, text->characterCount()));
         int start = 0;
         text->attributes(0, &start, &object.firstRunEnd);
+    } else if (iface->role() == QAccessible::ComboBox) {
+        object.text = object.name;
     }
     if (QAccessibleTableCellInterface* cell = iface->tableCellInterface()) {
         object.row = cell->rowIndex();

@@ -18,7 +18,8 @@ struct AccessibleObject {
     CString role;
     CString name;
     // Its text interface's whole text; a drop-down list's is the item it
-    // shows, where Qt has no selection interface to tell it by.
+    // shows, where Qt has no selection interface to tell it by. A list
+    // without a text interface gives its name, which Qt makes that item.
     CString text;
     // Where the run of text attributes at its first character ends: a screen
     // reader reads a line run by run.
