@@ -1,10 +1,12 @@
 #include "toolkit/private/FixedSizeWindow.h"
 
-#include "toolkit/private/WindowDecoration.h"
-
 #include <QEvent>
-#include <QWindowStateChangeEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr Qt::WindowStates g_namedSize = Qt::WindowMaximized | Qt::WindowFullScr
 } // namespace
 
 void CFixedSizeWindow::Attach(QWidget* window, const QMargins& decoration) {
-    if (CWindowDecoration::IsDrawnByToolkit())
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         new CFixedSizeWindow(window, decoration);
 }
 
@@ -44,7 +46,10 @@ void CFixedSizeWindow::SetSize(QWidget* window, QSize size) {
     fixed->m_size = size;
     window->setMinimumSize(size);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (!(window->windowState() & g_namedSize))
+    // In a state whose size the compositor names, the window keeps that
+    // size until the state ends.
+    fixed->m_bResizeWhenStateEnds = (window->windowState() & g_namedSize) != 0;
+    if (!fixed->m_bResizeWhenStateEnds)
         window->resize(size);
     fixed->PlaceContents();
 }
@@ -67,20 +72,57 @@ void CFixedSizeWindow::PlaceContents() {
     const QSize extra = (m_window->size() - m_size).expandedTo(QSize(0, 0));
     const QMargins around(extra.width() / 2, extra.height() / 2, extra.width() - extra.width() / 2,
                           extra.height() - extra.height() / 2);
-    m_window->setContentsMargins(m_decoration + around);
+    const QMargins margins = m_decoration + around;
+    if (m_window->contentsMargins() != margins) {
+        m_window->setContentsMargins(margins);
+        m_window->update();
+    }
+}
+
+void CFixedSizeWindow::LeaveNamedSize() {
+    // Out of the state the compositor gives the window back the size it
+    // had before (or, tiled, its tile's), which Qt has already taken by the
+    // time the widget hears of the state. After a quick run of states some
+    // compositors give another (mutter, a full screen's size it saw as the
+    // normal one): in the normal state the window may choose, and takes
+    // the size it had there. An own size given while in the state is taken
+    // now.
+    const QSize given =
+        m_window->windowHandle() ? m_window->windowHandle()->geometry().size() : m_window->size();
+    QSize size = given;
+    if (m_bResizeWhenStateEnds)
+        size = m_size;
+    else if (given != m_size && given != m_lastNormalSize && !m_lastNormalSize.isEmpty())
+        size = m_lastNormalSize;
+    m_bResizeWhenStateEnds = false;
+    if (size != given)
+        m_window->resize(size);
+}
+
+void CFixedSizeWindow::PaintGround() {
+    // Beneath the decorations and the contents, which are drawn over it.
+    const QRegion ground =
+        QRegion(m_window->rect().marginsRemoved(m_decoration)) - QRegion(m_window->contentsRect());
+    if (ground.isEmpty())
+        return;
+    QPainter painter(m_window);
+    for (const QRect& part : ground)
+        painter.fillRect(part, m_window->palette().color(QPalette::Base));
 }
 
 bool CFixedSizeWindow::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Resize) {
+        if (!(m_window->windowState() & g_namedSize))
+            m_lastNormalSize = m_window->size();
         PlaceContents();
+    } else if (event->type() == QEvent::Paint) {
+        PaintGround();
     } else if (event->type() == QEvent::WindowStateChange && !m_size.isEmpty()) {
-        // Out of the state the window takes its own size again, also one it
-        // was given while in the state.
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         const bool left =
             (change->oldState() & g_namedSize) && !(m_window->windowState() & g_namedSize);
-        if (left && m_window->size() != m_size)
-            m_window->resize(m_size);
+        if (left)
+            LeaveNamedSize();
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "toolkit/Functions.h"
 
 #include "toolkit/WinApp.h"
+#include "toolkit/private/CompositorFacts.h"
 #include "toolkit/private/FixedSizeWindow.h"
 #include "toolkit/private/ResourceLookup.h"
 #include "toolkit/private/WindowHost.h"
@@ -114,7 +115,7 @@ int GetSystemMetrics(int nIndex) {
     switch (nIndex) {
     case SM_CYSCREEN: {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        return screen ? screen->geometry().height() : 0;
+        return screen ? AfxLogicalScreenHeight(*screen) : 0;
     }
     case SM_CXFRAME:
     case SM_CYFRAME:

@@ -2,17 +2,21 @@
 
 #include "toolkit/Codes.h"
 #include "toolkit/Functions.h"
+#include "toolkit/private/CompositorFacts.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QStyle>
 #include <QWindow>
 
 bool CWindowDecoration::IsDrawnByToolkit() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // Where the compositor draws decorations for the windows that ask
+    // (KWin, sway), Qt asks for them for every window that is not
+    // frameless, and the window has the compositor's title bar alone.
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           !AfxCompositorFacts().bServerSideDecorations;
 }
 
 QMargins CWindowDecoration::Margins() {
@@ -47,9 +51,6 @@ bool CWindowDecoration::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize:
         setGeometry(static_cast<QWidget*>(watched)->rect());
-        break;
-    case QEvent::ContentsRectChange:
-        update();
         break;
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
@@ -97,12 +98,6 @@ QStyle::SubControl CWindowDecoration::CaptionControlAt(QPoint point) const {
 
 void CWindowDecoration::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Where the window is larger than what it holds (CFixedSizeWindow), the
-    // room around its contents is the ground colour.
-    const QRegion ground =
-        QRegion(rect().marginsRemoved(Margins())) - QRegion(window()->contentsRect());
-    for (const QRect& part : ground)
-        painter.fillRect(part, palette().color(QPalette::Base));
     QStyleOptionFrame frame;
     frame.initFrom(this);
     frame.rect = rect();

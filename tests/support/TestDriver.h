@@ -127,9 +127,13 @@ CSize GetShownSize(CWnd& wnd);
 // window so that the window system keeps it above that.
 bool IsModalAboveMainWindow(CDialog& dialog);
 // What the compositor shows on its whole screen, through its screenshot
-// client (weston's, on a compositor started with its debugging protocols);
-// an empty image when there is none.
+// client: the command VORNU_SCREENSHOT names, which writes a PNG file into
+// its working folder (weston-screenshooter unless it names another, such as
+// "grim shot.png"); an empty image when there is none or it is "none".
 ClientImage GrabCompositorScreen();
+bool HasCompositorScreenshots();
+// Device pixels to a client pixel on the screen the window is on.
+double GetDevicePixelRatio(CWnd& wnd);
 
 bool IsResizable(CWnd& frame);
 // Whether a caption shows either box: the window manager's, asked for by

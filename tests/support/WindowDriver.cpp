@@ -166,11 +166,25 @@ ClientImage GrabClientArea(CWnd& wnd) {
     return client ? ToClientImage(client->grab().toImage()) : ClientImage{};
 }
 
+bool HasCompositorScreenshots() {
+    return qEnvironmentVariable("VORNU_SCREENSHOT") != QLatin1String("none");
+}
+
+double GetDevicePixelRatio(CWnd& wnd) {
+    const QWidget* widget = AfxWidgetOf(&wnd);
+    return widget ? widget->devicePixelRatioF() : 1.0;
+}
+
 ClientImage GrabCompositorScreen() {
+    if (!HasCompositorScreenshots())
+        return ClientImage{};
+    QStringList command =
+        qEnvironmentVariable("VORNU_SCREENSHOT", QStringLiteral("weston-screenshooter"))
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QTemporaryDir folder;
     QProcess screenshooter;
     screenshooter.setWorkingDirectory(folder.path());
-    screenshooter.start(QStringLiteral("weston-screenshooter"), QStringList());
+    screenshooter.start(command.takeFirst(), command);
     // The screenshot is taken while the program's own events are handled.
     while (!screenshooter.waitForFinished(10)) {
         if (screenshooter.state() == QProcess::NotRunning)

@@ -8,6 +8,7 @@
 
 #include "frame/BoardFrame.h"
 #include "res/ResourceIds.h"
+#include "tests/frame/CursorPixels.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/KeyboardDriver.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +68,38 @@ std::optional<CPoint> FindOnScreen(const ClientImage& screen, const ClientImage&
     return std::nullopt;
 }
 
+// The same pixels, or how many differ and where the first does.
+::testing::AssertionResult SamePixels(const ClientImage& actual, const ClientImage& expected) {
+    if (actual.width != expected.width || actual.height != expected.height)
+        return ::testing::AssertionFailure()
+               << "size " << actual.width << "x" << actual.height << ", expected " << expected.width
+               << "x" << expected.height;
+    int differing = 0;
+    CPoint first;
+    for (int y = 0; y < actual.height; ++y) {
+        for (int x = 0; x < actual.width; ++x) {
+            if (actual.At(x, y) != expected.At(x, y) && differing++ == 0)
+                first = CPoint(x, y);
+        }
+    }
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differing << " pixels differ, the first at (" << first.x << "," << first.y << ")";
+}
+
+// Back in the normal state the window has the size it had there before;
+// where the compositor tiles its windows (VORNU_TILING), the size of its
+// tile, never less than its own.
+void ExpectNormalSize(CSize shown, CSize before) {
+    if (std::getenv("VORNU_TILING") == nullptr) {
+        EXPECT_EQ(shown, before);
+        return;
+    }
+    EXPECT_GE(shown.cx, before.cx);
+    EXPECT_GE(shown.cy, before.cy);
+}
+
 // The game as it starts, on the compositor's screen as it is.
 class WaylandWindowTest : public GameFixture {
 protected:
@@ -77,7 +111,11 @@ protected:
 
     CBoardFrame& BoardFrame() { return static_cast<CBoardFrame&>(Frame()); }
     ClientImage Screen() { return AfxTest::GrabClientArea(Frame()); }
-    BoardPicture Picture() { return BoardPicture(Screen(), g_board); }
+    // The pieces, whatever the keyboard's cursor outlines.
+    BoardPicture Picture() {
+        return BoardPicture(FrameTest::WithoutCursor(Screen()), g_board, Ratio());
+    }
+    double Ratio() { return AfxTest::GetDevicePixelRatio(Frame()); }
 
     static CSize OuterSize(CWnd& wnd) {
         WINDOWPLACEMENT placement{};
@@ -134,12 +172,15 @@ protected:
 TEST_F(WaylandWindowTest, ComesUpAtItsSizeWithNoMinimizeOrMaximizeBox) {
     EXPECT_EQ(OuterSize(Frame()), BoardFrame().CalcWindowSize());
     const ClientImage client = Screen();
-    ASSERT_EQ(client.width, g_board.BoardExtent());
-    ASSERT_EQ(client.height, g_board.BoardExtent());
+    const int extent = static_cast<int>(std::ceil(g_board.BoardExtent() * Ratio()));
+    ASSERT_EQ(client.width, extent);
+    ASSERT_EQ(client.height, extent);
     EXPECT_FALSE(AfxTest::IsResizable(Frame()));
     EXPECT_FALSE(AfxTest::HasMinimizeOrMaximizeBox(Frame()));
 
     DrawAndWait();
+    if (!AfxTest::HasCompositorScreenshots())
+        return;
     const ClientImage screen = AfxTest::GrabCompositorScreen();
     ASSERT_GT(screen.width, 0) << "no screenshot from the compositor";
     EXPECT_TRUE(FindOnScreen(screen, client)) << "the compositor does not show the client area";
@@ -189,27 +230,34 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     PlayAMove();
     const ClientImage before = Screen();
     const CSize size = OuterSize(Frame());
+    const CSize shown = AfxTest::GetShownSize(Frame());
 
     const std::vector<WindowState> states = AfxTest::RequestWindowState(Frame(), GetParam());
     DrawAndWait();
     EXPECT_TRUE(Contains(states, GetParam())) << "the compositor did not put the window in it";
     EXPECT_EQ(AfxTest::GetWindowState(Frame()), GetParam());
     const CSize taken = AfxTest::GetShownSize(Frame());
-    EXPECT_GT(taken.cx, size.cx);
-    EXPECT_GT(taken.cy, size.cy);
+    EXPECT_GT(taken.cx, shown.cx);
+    EXPECT_GT(taken.cy, shown.cy);
     EXPECT_EQ(OuterSize(Frame()), size) << "the window's own size changed";
-    ASSERT_EQ(Screen().pixels, before.pixels) << BoardPicture(Screen(), g_board).Text();
-    EXPECT_TRUE(FindOnScreen(AfxTest::GrabCompositorScreen(), before))
-        << "the compositor does not show the client area";
+    ASSERT_EQ(Screen().pixels, before.pixels) << Picture().Text();
+    if (AfxTest::HasCompositorScreenshots()) {
+        EXPECT_TRUE(FindOnScreen(AfxTest::GrabCompositorScreen(), before))
+            << "the compositor does not show the client area";
+    }
 
     AfxTest::RequestWindowState(Frame(), WindowState::Normal);
     DrawAndWait();
     EXPECT_EQ(AfxTest::GetWindowState(Frame()), WindowState::Normal);
-    EXPECT_EQ(AfxTest::GetShownSize(Frame()), size);
+    ExpectNormalSize(AfxTest::GetShownSize(Frame()), shown);
     const ClientImage after = Screen();
-    ASSERT_EQ(after.pixels, before.pixels) << BoardPicture(after, g_board).Text();
+    ASSERT_EQ(after.pixels, before.pixels) << Picture().Text();
     // Out of the full screen the compositor shows the desktop around the
     // window again.
+    if (!AfxTest::HasCompositorScreenshots()) {
+        PlayAMove();
+        return;
+    }
     const ClientImage screen = AfxTest::GrabCompositorScreen();
     const std::optional<CPoint> at = FindOnScreen(screen, after);
     ASSERT_TRUE(at) << "the compositor does not show the client area";
@@ -261,10 +309,13 @@ TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) 
     if (OfferedStates().empty())
         GTEST_SKIP() << "the compositor offers no state to toggle";
     PlayAMove();
-    AfxTest::PressKey(AfxTest::Key::Right); // the cursor shows
+    // The cursor shows; the keys pressed between the toggles move it, as
+    // far as the window has the keyboard at the time, and the board is
+    // compared without it.
+    AfxTest::PressKey(AfxTest::Key::Right);
     AfxTest::ProcessEvents();
     const ClientImage before = Screen();
-    const CSize size = OuterSize(Frame());
+    const CSize size = AfxTest::GetShownSize(Frame());
 
     const int reached = ToggleStates(Frame(), toggles, [&](int k) {
         if (k % 3 == 0)
@@ -272,10 +323,6 @@ TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) 
         else if (k % 3 == 1)
             AfxTest::RepaintClientArea(Frame());
     });
-    // Left and Right took turns; after an odd number of them one Right
-    // takes the cursor back where it was.
-    if ((toggles + 2) / 3 % 2 == 1)
-        AfxTest::PressKey(AfxTest::Key::Right);
     AfxTest::RequestWindowState(Frame(), WindowState::Normal);
     DrawAndWait();
     std::printf("toggles of the window: %d asked, %d reached; window %dx%d, own %dx%d\n", toggles,
@@ -284,12 +331,13 @@ TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) 
                 static_cast<int>(size.cy));
     EXPECT_EQ(reached, toggles);
     EXPECT_EQ(AfxTest::GetWindowState(Frame()), WindowState::Normal);
-    EXPECT_EQ(AfxTest::GetShownSize(Frame()), size);
+    ExpectNormalSize(AfxTest::GetShownSize(Frame()), size);
     const ClientImage after = Screen();
-    ASSERT_EQ(after.pixels, before.pixels) << BoardPicture(after, g_board).Text();
+    ASSERT_TRUE(SamePixels(FrameTest::WithoutCursor(after), FrameTest::WithoutCursor(before)))
+        << Picture().Text();
 
     WithSettingsDialog([&](CDialog& dialog) {
-        const CSize dialogSize = OuterSize(dialog);
+        const CSize dialogSize = AfxTest::GetShownSize(dialog);
         const int dialogReached = ToggleStates(dialog, toggles / 4, [](int) {});
         AfxTest::RequestWindowState(dialog, WindowState::Normal);
         AfxTest::ProcessEventsFor(300);
@@ -298,7 +346,7 @@ TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) 
         EXPECT_EQ(AfxTest::GetShownSize(dialog), dialogSize);
         EXPECT_TRUE(AfxTest::IsModalAboveMainWindow(dialog));
     });
-    EXPECT_EQ(Screen().pixels, before.pixels);
+    EXPECT_TRUE(SamePixels(FrameTest::WithoutCursor(Screen()), FrameTest::WithoutCursor(before)));
     PlayAMove();
     EXPECT_TRUE(boxes.empty());
 }
@@ -313,7 +361,7 @@ TEST_F(WaylandWindowTest, DialogStaysModalAboveTheWindowWhenMaximized) {
     PlayAMove();
     const ClientImage before = Screen();
     WithSettingsDialog([&](CDialog& dialog) {
-        const CSize size = OuterSize(dialog);
+        const CSize size = AfxTest::GetShownSize(dialog);
         const std::vector<WindowState> states =
             AfxTest::RequestWindowState(dialog, WindowState::Maximized);
         AfxTest::ProcessEventsFor(300);

@@ -1,6 +1,7 @@
 # Reads a Wayland client's protocol log (WAYLAND_DEBUG=client) and prints a
 # line for every top-level window that was mapped: "toplevel N own WxH"
-# when its last minimum size equals the size of its last window geometry and
+# when its last minimum size equals the size of its first window geometry,
+# the size it showed itself at before the compositor gave it another, and
 # its last maximum size is that too or none (0x0), else "toplevel N min AxB
 # max CxD geometry WxH".
 
@@ -53,7 +54,7 @@ function finish(toplevel,    size) {
 }
 / -> xdg_surface[@#][0-9]+\.set_window_geometry\(/ {
     object = object_of($0)
-    if (object in toplevelOf)
+    if ((object in toplevelOf) && !(toplevelOf[object] in geometry))
         geometry[toplevelOf[object]] = value($0, 3) "x" value($0, 4)
 }
 / -> xdg_toplevel[@#][0-9]+\.destroy\(/ {

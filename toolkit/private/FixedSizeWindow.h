@@ -11,12 +11,14 @@ class QWidget;
 
 // A window of fixed size keeps its own size, and what it holds keeps the
 // size it has there, whatever size the window system gives the window.
-// Where the toolkit draws the decorations (Wayland), a compositor that
+// Under Wayland, a compositor that
 // maximizes the window or puts it on the full screen names the size the
 // window must take, and ends the connection of a window that draws at
 // another: the window takes that size, and its contents stay at their own
 // size in the middle of it, the rest in the ground colour, until the state
-// ends and the window is back at its own size. Elsewhere the window system
+// ends and the compositor gives the window its size back. Any other size
+// the compositor gives it, a tile's for instance, the window takes the same
+// way. Elsewhere the window system
 // keeps the window at the size it is told, and the window is simply of
 // fixed size.
 class CFixedSizeWindow : public QObject {
@@ -39,8 +41,13 @@ private:
 
     static CFixedSizeWindow* Of(const QWidget* window);
     void PlaceContents();
+    void LeaveNamedSize();
+    // The room around the contents, in the ground colour.
+    void PaintGround();
 
     QWidget* m_window;
     QMargins m_decoration;
-    QSize m_size; // empty until the window is given its own size
+    QSize m_size;           // empty until the window is given its own size
+    QSize m_lastNormalSize; // the size last given in the normal state
+    bool m_bResizeWhenStateEnds = false;
 };

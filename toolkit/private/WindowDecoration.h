@@ -15,7 +15,8 @@
 class CWindowDecoration : public QWidget {
 public:
     // True on a window system whose windows carry no decoration but what the
-    // program draws (Wayland, where a window's own size must include it).
+    // program draws (Wayland without server-side decorations, where a
+    // window's own size must include it).
     static bool IsDrawnByToolkit();
 
     // Gives window a decoration and makes its contents margins leave room

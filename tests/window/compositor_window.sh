@@ -1,0 +1,289 @@
+#!/usr/bin/env bash
+# Starts a Wayland compositor of its own, with a private runtime folder and
+# socket, and runs the Wayland window tests under it on Qt's Wayland
+# platform:
+#
+#   compositor_window.sh weston|sway|mutter|kwin TESTS [GTEST ARGUMENTS...]
+#
+# weston headless; sway headless, as the unprivileged user nobody (it
+# refuses to run as root); mutter headless on a session bus of its own, its
+# virtual monitor of twice the standard screen's pixels set to a scale of 2
+# through org.gnome.Mutter.DisplayConfig, as GNOME's settings panel does;
+# KWin on its virtual platform, started from a copy of its program without
+# the file capability that a sandbox may refuse. Each is skipped (77) where
+# it is not installed or cannot start here.
+#
+# The client's side of the protocol is logged. Every top-level window must
+# have told the compositor its whole size (on a compositor that draws the
+# decorations, without them) as its smallest, and that or none as its
+# largest: a window of fixed size takes the larger size a compositor names
+# and keeps its contents at their own size inside it. Where the compositor
+# offers server-side decorations every window must have asked for them, and
+# got them, so that it has one title bar.
+#
+# VORNU_RUNS (default 1) runs the tests that many times, each under a
+# compositor of its own; VORNU_BUSY_CORES=N runs them on the last N
+# processors this script may use while stress-ng keeps those same
+# processors busy, as on a loaded machine, where races between the
+# compositor's requests and the game's drawing show.
+set -uo pipefail
+
+readonly compositor=$1
+readonly tests=$2
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/standard_screen.sh"
+
+work=$(mktemp -d)
+# sway runs as nobody, who must reach its runtime folder inside.
+chmod 755 "$work"
+COMPOSITOR_PID=""
+BUS_PID=""
+STRESS_PID=""
+
+# Ends a process, killing it if it has not ended a few seconds after it was
+# asked to.
+end_pid() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null
+    local deadline=$((SECONDS + 5))
+    while kill -0 "$1" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.05
+    done
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
+stop_compositor() {
+    end_pid "$COMPOSITOR_PID"
+    COMPOSITOR_PID=""
+    if [ -n "$BUS_PID" ]; then
+        kill "$BUS_PID" 2>/dev/null # started with --fork: not a child to wait for
+        BUS_PID=""
+    fi
+}
+
+cleanup() {
+    end_pid "$STRESS_PID"
+    stop_compositor
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+    echo "FAIL ($compositor): $*" >&2
+    local kept="$PWD/${compositor}_window_protocol.log"
+    [ -s "$work/protocol.log" ] && cp "$work/protocol.log" "$kept" &&
+        echo "the client's side of the protocol: $kept" >&2
+    [ -s "$work/compositor.log" ] &&
+        printf -- '--- the compositor'"'"'s log:\n%s\n' "$(tail -n 20 "$work/compositor.log")" >&2
+    exit 1
+}
+
+skip() {
+    echo "skipped ($compositor): $*"
+    exit 77
+}
+
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || skip "needs $tool"
+    done
+}
+
+# What each compositor needs, which states it offers a window, and how the
+# tests read its screen.
+case $compositor in
+weston)
+    need weston weston-screenshooter
+    export VORNU_WINDOW_STATES=maximized,fullscreen VORNU_SCREENSHOT=weston-screenshooter
+    ;;
+sway)
+    need sway grim setpriv
+    # sway has no maximized state, and tiles the windows.
+    export VORNU_WINDOW_STATES=fullscreen VORNU_SCREENSHOT="grim shot.png" VORNU_TILING=1
+    ;;
+mutter)
+    need mutter dbus-daemon gdbus
+    # No screenshot client works without GNOME's shell.
+    export VORNU_WINDOW_STATES=maximized,fullscreen VORNU_SCREENSHOT=none
+    ;;
+kwin)
+    need kwin_wayland dbus-daemon
+    export VORNU_WINDOW_STATES=maximized,fullscreen VORNU_SCREENSHOT=none
+    ;;
+*)
+    echo "unknown compositor: $compositor" >&2
+    exit 2
+    ;;
+esac
+
+# Waits up to 30 s (a loaded machine) for what "$@" checks, while the
+# compositor runs.
+wait_for() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + 30))
+    until "$@"; do
+        kill -0 "$COMPOSITOR_PID" 2>/dev/null || skip "$compositor ended at start-up: $(tail -n 3 "$work/compositor.log" | tr '\n' ' ')"
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what within 30 s"
+        sleep 0.05
+    done
+}
+
+socket_in_runtime() {
+    local found
+    found=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name "${1:-wayland-*}" -printf '%f\n' | head -n 1)
+    [ -n "$found" ] && SOCKET=$found
+}
+
+start_weston() {
+    cat >"$work/weston.ini" <<'INI'
+[shell]
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
+    # Windows appear and go without fading, so that a screenshot shows them
+    # as they are; --debug offers the screenshot protocol.
+    weston --backend=headless-backend.so --socket="vornu-$$-$1" --config="$work/weston.ini" \
+        --use-pixman --width="$VORNU_SCREEN_WIDTH" --height="$VORNU_SCREEN_HEIGHT" --idle-time=0 \
+        --debug --log="$work/compositor.log" &
+    COMPOSITOR_PID=$!
+    local name="vornu-$$-$1"
+    wait_for "weston did not start" eval 'socket_in_runtime "$name" &&
+        grep -q "launching .*weston-desktop-shell" "$work/compositor.log"'
+}
+
+start_sway() {
+    chown nobody:nogroup "$XDG_RUNTIME_DIR"
+    printf 'output * resolution %dx%d\n' "$VORNU_SCREEN_WIDTH" "$VORNU_SCREEN_HEIGHT" >"$work/sway.config"
+    chmod 644 "$work/sway.config"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups env -i PATH=/usr/bin:/bin HOME="$work" \
+        XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+        WLR_RENDERER=pixman sway -c "$work/sway.config" >"$work/compositor.log" 2>&1 &
+    COMPOSITOR_PID=$!
+    wait_for "sway did not start" socket_in_runtime "wayland-*"
+}
+
+# A session bus of its own for the compositor and the calls made to it.
+start_bus() {
+    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" ||
+        skip "no session bus could be started"
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+    BUS_PID=$(sed -n 2p "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+display_config() {
+    gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+        --object-path /org/gnome/Mutter/DisplayConfig \
+        --method "org.gnome.Mutter.DisplayConfig.$1" "${@:2}"
+}
+
+start_mutter() {
+    start_bus
+    HOME="$work" XDG_CONFIG_HOME="$work/config" mutter --headless --wayland --no-x11 \
+        --virtual-monitor "$((2 * VORNU_SCREEN_WIDTH))x$((2 * VORNU_SCREEN_HEIGHT))" \
+        --wayland-display "vornu-$$-$1" >"$work/compositor.log" 2>&1 &
+    COMPOSITOR_PID=$!
+    local name="vornu-$$-$1"
+    wait_for "mutter did not start" eval 'socket_in_runtime "$name" &&
+        display_config GetCurrentState >"$work/state" 2>/dev/null'
+    # The monitor at a scale of 2, with the serial, connector and mode of
+    # the current state.
+    local serial connector mode
+    serial=$(sed -n 's/^(uint32 \([0-9]*\),.*/\1/p' "$work/state")
+    connector=$(grep -o "(('[^']*'" "$work/state" | head -n 1 | cut -d"'" -f2)
+    mode=$(grep -o "\[('[^']*'" "$work/state" | head -n 1 | cut -d"'" -f2)
+    display_config ApplyMonitorsConfig "$serial" 1 "[(0, 0, 2.0, 0, true, [('$connector', '$mode', {})])]" "{}" \
+        >/dev/null || fail "mutter did not take a scale of 2 for $connector"
+    wait_for "mutter did not report the scale of 2" eval \
+        'display_config GetCurrentState | grep -q "(0, 0, 2.0,"'
+    unset DBUS_SESSION_BUS_ADDRESS
+}
+
+start_kwin() {
+    start_bus
+    # The copy keeps a name that ends in kwin_wayland, which its platform
+    # plugin checks.
+    cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen \
+        "$work/kwin_wayland" --virtual --socket "vornu-$$-$1" --width "$VORNU_SCREEN_WIDTH" \
+        --height "$VORNU_SCREEN_HEIGHT" >"$work/compositor.log" 2>&1 &
+    COMPOSITOR_PID=$!
+    wait_for "KWin did not start" socket_in_runtime "vornu-$$-$1"
+    unset DBUS_SESSION_BUS_ADDRESS
+}
+
+readonly runs=${VORNU_RUNS:-1}
+busy=()
+cores=""
+if [ -n "${VORNU_BUSY_CORES:-}" ]; then
+    need stress-ng taskset
+    mapfile -t usable < <(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
+        awk -F- '{ for (c = $1; c <= ($2 == "" ? $1 : $2); ++c) print c }')
+    cores=$(printf '%s\n' "${usable[@]: -$VORNU_BUSY_CORES}" | paste -sd,)
+    # Bounded like everything else the test waits on or leaves running.
+    stress-ng --cpu "$VORNU_BUSY_CORES" --taskset "$cores" --timeout 600 --quiet &
+    STRESS_PID=$!
+    busy=(taskset -c "$cores")
+fi
+
+run_once() {
+    local run=$1
+    shift
+    export XDG_RUNTIME_DIR="$work/runtime-$run"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    : >"$work/compositor.log"
+    SOCKET=""
+    "start_$compositor" "$run"
+
+    # No session bus: the tests need none, and none is left running.
+    "${busy[@]}" timeout 120 env WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+        DBUS_SESSION_BUS_ADDRESS=disabled: "$tests" "$@" 2>"$work/protocol.log"
+    local status=$?
+    [ "$status" -ne 124 ] || fail "run $run: the tests did not end within 120 s"
+    if [ "$status" -ne 0 ]; then
+        grep -E "error|fatal|Assertion" "$work/protocol.log" | grep -v "^\[" | tail -n 5 >&2
+        grep -E "wl_display[@#]1\.error" "$work/protocol.log" >&2
+        fail "run $run: the tests ended with code $status"
+    fi
+
+    # The size limits and the window geometry each top-level window sent.
+    local report
+    report=$(awk -f "$here/toplevel_sizes.awk" "$work/protocol.log")
+    [ -n "$report" ] || fail "no top-level window in the protocol log"
+    echo "$report"
+    if grep -v " own " <<<"$report" >/dev/null; then
+        fail "a window told the compositor other size limits than its own size"
+    fi
+    # Every top-level window names the game's desktop entry as its
+    # application id, so that a dock shows the entry's name and icon for it.
+    local app_id=io.github.vornu.Vornu toplevels named others decorated
+    toplevels=$(grep -c "get_toplevel(" "$work/protocol.log")
+    named=$(grep -c "set_app_id(\"$app_id\")" "$work/protocol.log")
+    others=$(grep "set_app_id(" "$work/protocol.log" | grep -vc "set_app_id(\"$app_id\")")
+    [ "$named" -eq "$toplevels" ] && [ "$others" -eq 0 ] ||
+        fail "$named of $toplevels top-level windows name the application id $app_id, $others another"
+    # One title bar: the compositor's where it offers to draw it (mode 2,
+    # server side, for every window), else the toolkit's alone.
+    decorated=$(grep -c "zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)" "$work/protocol.log")
+    if grep -q 'global([0-9]*, "zxdg_decoration_manager_v1"' "$work/protocol.log"; then
+        [ "$decorated" -ge "$toplevels" ] ||
+            fail "$decorated of $toplevels top-level windows got the compositor's decorations"
+        decoration="the compositor's title bar"
+    else
+        decoration="the toolkit's title bar"
+    fi
+    stop_compositor
+    echo "$compositor window: run $run of $runs passed ($toplevels top-level windows, each" \
+        "of its own size, with $decoration and the application id $app_id)${cores:+ on busy processors $cores}"
+}
+
+for ((run = 1; run <= runs; ++run)); do
+    run_once "$run" "$@"
+done
