@@ -160,7 +160,9 @@ INI
 
 start_sway() {
     chown nobody:nogroup "$XDG_RUNTIME_DIR"
-    printf 'output * resolution %dx%d\n' "$VORNU_SCREEN_WIDTH" "$VORNU_SCREEN_HEIGHT" >"$work/sway.config"
+    # A headless output has no modes of its own: sway 1.10 (Debian 13) refuses
+    # a plain resolution for it and keeps its 1280 x 720.
+    printf 'output * mode --custom %dx%d\n' "$VORNU_SCREEN_WIDTH" "$VORNU_SCREEN_HEIGHT" >"$work/sway.config"
     chmod 644 "$work/sway.config"
     setpriv --reuid=nobody --regid=nogroup --clear-groups env -i PATH=/usr/bin:/bin HOME="$work" \
         XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
