@@ -145,11 +145,31 @@ def shown_windows():
 
 
 def open_game_menu():
-    """Opens "Játszma" by its mnemonic and waits until its popup is shown, so
-    that the next key goes to the menu and not to the board."""
-    before = shown_windows()
-    press("alt+j")
-    wait_for(lambda: shown_windows() - before, WAIT, "popup of \"Játszma\"")
+    """Opens "Játszma" by its mnemonic and waits until its popup is shown with
+    the focus on "Uj", so that the next key goes to the menu and not to the
+    board. On a machine whose every processor is busy the popup can close
+    again at once, with no key in between: the focus comes back to the board
+    (most likely Qt read the focus that the popup's keyboard grab moves off
+    the main window as the program's losing it, and closed its popups). The
+    menu is then opened again."""
+    for attempt in range(3):
+        start = len(events)
+        before = shown_windows()
+        press("alt+j")
+
+        def state():
+            focus = [e[1] for e in events[start:] if e[0] == "focus:"]
+            if "menu item" in focus and any(
+                    role in ("canvas", "table cell") for role in focus[focus.index("menu item"):]):
+                return "closed"
+            if shown_windows() - before and any(
+                    e[0] == "focus:" and e[2] == "Uj" for e in events[start:]):
+                return "open"
+            return None
+        if wait_for(state, WAIT, "popup of \"Játszma\" with the focus on \"Uj\"") == "open":
+            return
+        say("  the popup of \"Játszma\" closed again at once; opened once more")
+    raise Failure("the popup of \"Játszma\" closed again at once three times")
 
 
 def focus_window(window):
