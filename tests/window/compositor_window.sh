@@ -169,6 +169,14 @@ start_sway() {
         WLR_RENDERER=pixman sway -c "$work/sway.config" >"$work/compositor.log" 2>&1 &
     COMPOSITOR_PID=$!
     wait_for "sway did not start" socket_in_runtime "wayland-*"
+    # The tests need the standard screen; where the headless output cannot
+    # take it (sway 1.10 keeps 1280 x 720 when its renderer cannot allocate
+    # the mode's buffers), sway cannot run them here.
+    local ipc
+    ipc=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n 1)
+    [ -z "$ipc" ] || timeout 10 swaymsg -s "$ipc" -t get_outputs -r | tr -d ' \n' |
+        grep -q "\"current_mode\":{\"width\":$VORNU_SCREEN_WIDTH,\"height\":$VORNU_SCREEN_HEIGHT" ||
+        skip "sway's headless output did not take the mode ${VORNU_SCREEN_WIDTH}x$VORNU_SCREEN_HEIGHT"
 }
 
 # A session bus of its own for the compositor and the calls made to it.
