@@ -32,6 +32,8 @@ LABELS = {"Pálya mérete:": "text", "Kezdõ játékos:": "combo box", "Számít
 # How long a wait lasts before it gives up: a bound for what never comes, wide enough for a
 # machine whose every core is busy; a wait ends as soon as what it waits for is there.
 WAIT = 30
+# How often a menu that closes itself at once is opened again (see open_game_menu).
+MENU_ATTEMPTS = 10
 
 GAME_OUTPUT, GAME_COMMAND = sys.argv[1], sys.argv[2:]
 game = None
@@ -150,9 +152,10 @@ def open_game_menu():
     board. On a machine whose every processor is busy the popup can close
     again at once, with no key in between: the focus comes back to the board
     (most likely Qt read the focus that the popup's keyboard grab moves off
-    the main window as the program's losing it, and closed its popups). The
-    menu is then opened again."""
-    for attempt in range(3):
+    the main window as the program's losing it, and closed its popups; it
+    comes in runs while the game waits for a processor). The menu is then
+    opened again, as a person would, up to MENU_ATTEMPTS times."""
+    for attempt in range(MENU_ATTEMPTS):
         start = len(events)
         before = shown_windows()
         press("alt+j")
@@ -169,7 +172,7 @@ def open_game_menu():
         if wait_for(state, WAIT, "popup of \"Játszma\" with the focus on \"Uj\"") == "open":
             return
         say("  the popup of \"Játszma\" closed again at once; opened once more")
-    raise Failure("the popup of \"Játszma\" closed again at once three times")
+    raise Failure(f"the popup of \"Játszma\" closed again at once {MENU_ATTEMPTS} times")
 
 
 def focus_window(window):
