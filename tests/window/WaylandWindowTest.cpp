@@ -91,14 +91,15 @@ std::optional<CPoint> FindOnScreen(const ClientImage& screen, const ClientImage&
 
 // Back in the normal state the window has the size it had there before,
 // once the compositor's last configure has come in (a busy one takes its
-// time); where it tiles its windows (VORNU_TILING, not for dialogs), the size
-// of its tile, never less than its own.
+// time: on processors kept busy, a dialog was still full screen on sway 5 s
+// after its last request); where it tiles its windows (VORNU_TILING, not for
+// dialogs), the size of its tile, never less than its own.
 void ExpectNormalSize(CWnd& wnd, CSize before, bool tiled = std::getenv("VORNU_TILING")) {
     auto right = [&] {
         const CSize shown = AfxTest::GetShownSize(wnd);
         return tiled ? shown.cx >= before.cx && shown.cy >= before.cy : shown == before;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!right() && std::chrono::steady_clock::now() < deadline)
         AfxTest::ProcessEventsFor(10);
     const CSize shown = AfxTest::GetShownSize(wnd);
