@@ -21,7 +21,17 @@ QAccessibleInterface* CGridCellInterface::parent() const {
     return m_table;
 }
 
+// The cell names no table through its cell interface, where AT-SPI passes
+// it on (Qt 6.8 does; Qt 6.4 has no such interface there): a screen reader
+// that finds a cell's table that way reads the whole row whenever the cell
+// reached is on another row than the last (Orca 48 does so by default),
+// where the board, a canvas, asks for the one cell. The board still lists
+// its cells by row and column, and each cell tells its row and column.
 QAccessibleInterface* CGridCellInterface::table() const {
+    return nullptr;
+}
+
+const CGridTableInterface* CGridCellInterface::Table() const {
     return m_table;
 }
 

@@ -136,7 +136,7 @@ QAccessibleInterface* CGridTableInterface::child(int index) const {
 
 int CGridTableInterface::indexOfChild(const QAccessibleInterface* child) const {
     const auto* cell = dynamic_cast<const CGridCellInterface*>(child);
-    if (cell == nullptr || cell->table() != this)
+    if (cell == nullptr || cell->Table() != this)
         return -1;
     return cell->rowIndex() * columnCount() + cell->columnIndex();
 }

@@ -20,7 +20,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 BOARD = 15
 CENTRE = (7, 7)  # column, row
@@ -275,6 +275,11 @@ def main():
         say(f"  cell {index}: row {row}, column {column}: {cell.getRoleName()} '{cell.name}'")
         if (row, column) != divmod(index, BOARD) or cell.name != cell_name("üres", column, row):
             raise Failure(f"cell {index} is at row {row}, column {column}, named '{cell.name}'")
+        # Where a cell has the table-cell interface (Qt 6.8), it names no
+        # table: a screen reader that finds one there reads the whole row
+        # for each step to another row.
+        if "TableCell" in pyatspi.listInterfaces(cell) and Atspi.TableCell.get_table(cell) is not None:
+            raise Failure(f"cell {index} names its table through its table-cell interface")
     if table.description != "Ön következik." + GAME:
         raise Failure(f"the board's description is '{table.description}'")
 

@@ -34,7 +34,11 @@ public:
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_nColumn; }
     int rowIndex() const override { return m_nRow; }
+    // Null: see the definition.
     QAccessibleInterface* table() const override;
+
+    // The table the cell belongs to.
+    const CGridTableInterface* Table() const;
 
 private:
     bool HasFocus() const;
