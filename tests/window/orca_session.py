@@ -44,6 +44,7 @@ GenericMaxChunkLength 100000
 GenericDelimiters "`"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "hu" "hu" "utf-8"
+GenericLanguage "c" "en" "utf-8"
 AddVoice "en" "MALE1" "en"
 AddVoice "en" "FEMALE1" "en"
 AddVoice "hu" "MALE1" "hu"
