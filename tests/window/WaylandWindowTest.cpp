@@ -91,34 +91,17 @@ std::optional<CPoint> FindOnScreen(const ClientImage& screen, const ClientImage&
 
 // Back in the normal state the window has the size it had there before,
 // once the compositor's last configure has come in (a busy one takes its
-// time); where it tiles its windows (VORNU_TILING, not for dialogs), the size
-// of its tile, never less than its own. After a quick run of requests the
-// last one can go unanswered: on sway with its processors kept busy a dialog
-// stayed full screen while Qt took it for normal, so that asking for the
-// normal state again did nothing (most likely Qt took the window for already
-// normal while the configure for the request before was on its way). A
-// window still at another size a while after the last request is then put
-// full screen and back, as a person presses the key twice; the test says so.
+// time: on processors kept busy, a dialog was still full screen on sway 5 s
+// after its last request); where it tiles its windows (VORNU_TILING, not for
+// dialogs), the size of its tile, never less than its own.
 void ExpectNormalSize(CWnd& wnd, CSize before, bool tiled = std::getenv("VORNU_TILING")) {
     auto right = [&] {
         const CSize shown = AfxTest::GetShownSize(wnd);
         return tiled ? shown.cx >= before.cx && shown.cy >= before.cy : shown == before;
     };
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::seconds(30);
-    auto askAgain = Clock::now() + std::chrono::seconds(2);
-    int askedAgain = 0;
-    while (!right() && Clock::now() < deadline) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!right() && std::chrono::steady_clock::now() < deadline)
         AfxTest::ProcessEventsFor(10);
-        if (!right() && Clock::now() >= askAgain) {
-            AfxTest::RequestWindowState(wnd, WindowState::FullScreen, 2000);
-            AfxTest::RequestWindowState(wnd, WindowState::Normal, 2000);
-            askAgain = Clock::now() + std::chrono::seconds(2);
-            ++askedAgain;
-        }
-    }
-    if (askedAgain > 0)
-        std::printf("not back at its size: put full screen and back %d times\n", askedAgain);
     const CSize shown = AfxTest::GetShownSize(wnd);
     EXPECT_TRUE(right()) << "the window is " << shown.cx << "x" << shown.cy << ", it was "
                          << before.cx << "x" << before.cy;
