@@ -41,21 +41,10 @@ COMPOSITOR_PID=""
 BUS_PID=""
 STRESS_PID=""
 
-# Ends a process, killing it if it has not ended a few seconds after it was
-# asked to.
-end_pid() {
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null
-    local deadline=$((SECONDS + 5))
-    while kill -0 "$1" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-        sleep 0.05
-    done
-    kill -9 "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-}
+source "$here/stop_process.sh"
 
 stop_compositor() {
-    end_pid "$COMPOSITOR_PID"
+    stop_process "$COMPOSITOR_PID"
     COMPOSITOR_PID=""
     if [ -n "$BUS_PID" ]; then
         kill "$BUS_PID" 2>/dev/null # started with --fork: not a child to wait for
@@ -64,7 +53,7 @@ stop_compositor() {
 }
 
 cleanup() {
-    end_pid "$STRESS_PID"
+    stop_process "$STRESS_PID"
     stop_compositor
     rm -rf "$work"
 }

@@ -52,17 +52,7 @@ xclip() { bounded xclip "$@"; }
 import() { bounded import "$@"; }
 convert() { bounded convert "$@"; }
 
-# Ends the process $1, a child of this shell: asks it to end, and kills it if it still runs
-# after a few seconds.
-stop_process() {
-    local pid=$1 deadline=$((SECONDS + 5))
-    kill "$pid" 2>/dev/null
-    while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-        sleep 0.05
-    done
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
+source "$(dirname "${BASH_SOURCE[0]}")/stop_process.sh"
 
 # Starts Xvfb with the standard screen in 24-bit colour on the first display
 # number from 10 up that no other server holds. The server is given the number
