@@ -18,9 +18,10 @@
 # folders, are copied to /root/vornu, where COMMAND runs; --out DIR makes
 # the folder DIR the root's /root/out.
 #
-# /dev, /dev/pts and /proc are mounted inside. Whatever happens, the
-# processes still running in the root are ended, and it is unmounted and
-# removed; so is a root that an earlier run left behind when it was killed.
+# /dev, /dev/pts, /proc and a /dev/shm of the root's own are mounted
+# inside. Whatever happens, the processes still running in the root are
+# ended, and it is unmounted and removed; so is a root that an earlier run
+# left behind when it was killed.
 # The command is ended after VORNU_ROOT_MINUTES minutes (90 unless set).
 # Exits with the command's status, or with 77 where no root can be made
 # here: not root, or no debootstrap.
@@ -148,7 +149,13 @@ cp --remove-destination /etc/resolv.conf "$root/etc/resolv.conf"
 rm -f "$root/etc/apt/sources.list"
 sed "/^Suites:/s/\\b$host_release\\b/$release/g" "$sources" >"$root/etc/apt/sources.list.d/debian.sources"
 mount --bind /dev "$root/dev"
+# Nothing mounted inside the root reaches the machine's own folders.
+mount --make-slave "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
+# Shared memory as a booted system has it, open to every user: the bind
+# brings /dev alone, whose own shm folder only root may write to (sway, run
+# as nobody, then has no buffer to draw into).
+mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
 mount -t proc proc "$root/proc"
 for deb in "$archives"/*.deb; do
     [ -f "$deb" ] || continue
