@@ -17,8 +17,11 @@
 #                   replaying its corpus and fuzzing for a minute (build/fuzz/)
 #   configurations  presets gcc-* and clang-*: g++ and clang++, each in the
 #                   build types Release, MinSizeRel, RelWithDebInfo, Debug and
-#                   None with Debian's hardened flags, tests without
-#                   benchmarks, each from a new folder (build/configurations/)
+#                   None with Debian's hardened flags, each from a new folder
+#                   (build/configurations/): everything built, and every
+#                   test run but the window tests (ctest label window: Xvfb,
+#                   AT-SPI, Orca, the Wayland compositors, the installed game),
+#                   which the steps suite and sanitize run; no benchmarks
 #   package         the Debian package from tools/package.sh (preset
 #                   package), its contents, its dependencies and lintian
 #   debian13        the steps suite and package on a fresh Debian 13 made
@@ -49,11 +52,15 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 # Configures the preset $1, builds everything in it with warnings as errors,
-# and runs every test.
+# and runs every test, or those that the further arguments, ctest's own,
+# choose.
 run_preset() {
-    cmake --preset "$1" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON &&
-        cmake --build --preset "$1" -j "$(vornu_jobs)" &&
-        ctest --preset "$1" -j "$(vornu_jobs)" ${VORNU_TESTS_NOT_RUN:+--exclude-regex "$VORNU_TESTS_NOT_RUN"}
+    local preset=$1
+    shift
+    cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON &&
+        cmake --build --preset "$preset" -j "$(vornu_jobs)" &&
+        ctest --preset "$preset" -j "$(vornu_jobs)" "$@" \
+            ${VORNU_TESTS_NOT_RUN:+--exclude-regex "$VORNU_TESTS_NOT_RUN"}
 }
 
 # The figures the robustness tests measured (fuzz runs and coverage, the
@@ -89,7 +96,11 @@ step_fuzz() {
 }
 
 # One configuration from a new folder; what it printed goes to its log, which
-# is shown when it fails.
+# is shown when it fails. Every test runs but those labelled window, which
+# drive the real game under Xvfb, AT-SPI and the Wayland compositors: what
+# they prove is the window systems' side, which the steps suite and sanitize
+# prove, and on two processors they took more than half of each
+# configuration's time.
 run_configuration() {
     local preset=$1
     local dir=build/configurations/$preset
@@ -99,7 +110,7 @@ run_configuration() {
     if ! (
         unset CXXFLAGS LDFLAGS
         [[ $preset == *-none ]] && vornu_debian_flags
-        run_preset "$preset"
+        run_preset "$preset" --label-exclude '^window$'
     ) >"$dir.log" 2>&1; then
         tail -n 60 "$dir.log"
         echo "configurations: $preset failed; the whole log is $dir.log"
