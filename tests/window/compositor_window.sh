@@ -159,8 +159,9 @@ start_sway() {
     COMPOSITOR_PID=$!
     wait_for "sway did not start" socket_in_runtime "wayland-*"
     # The tests need the standard screen; where the headless output cannot
-    # take it (sway 1.10 keeps 1280 x 720 when its renderer cannot allocate
-    # the mode's buffers), sway cannot run them here.
+    # take it (sway keeps 1280 x 720 when its renderer cannot allocate the
+    # mode's buffers, as where /dev/shm is closed to nobody), sway cannot run
+    # them here.
     local ipc
     ipc=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n 1)
     [ -z "$ipc" ] || timeout 10 swaymsg -s "$ipc" -t get_outputs -r | tr -d ' \n' |
