@@ -40,6 +40,7 @@ chmod 755 "$work"
 COMPOSITOR_PID=""
 BUS_PID=""
 STRESS_PID=""
+TESTS_PID=""
 
 source "$here/stop_process.sh"
 
@@ -53,6 +54,7 @@ stop_compositor() {
 }
 
 cleanup() {
+    stop_process "$TESTS_PID"
     stop_process "$STRESS_PID"
     stop_compositor
     rm -rf "$work"
@@ -233,6 +235,32 @@ if [ -n "${VORNU_BUSY_CORES:-}" ]; then
     busy=(taskset -c "$cores")
 fi
 
+# A run of the tests talks to the compositor all the time: its longest wait
+# without a request or an event is the 30 s the tests give a last configure
+# (ExpectNormalSize), and under load the gaps stay below 2 s. How long a run
+# takes grows with the load (200 toggles at a scale of 2 in the sanitizer
+# build took over 120 s beside other busy tests), so it is bounded by that
+# traffic instead of by its time: a run whose protocol log has not grown for
+# this long has stopped.
+readonly stalled_seconds=60
+
+# Waits until process $1 ends while it writes the protocol log $2; when the
+# log stands still for stalled_seconds, ends the process and answers 1.
+watch_protocol() {
+    local pid=$1 log=$2 size last=-1 since=$SECONDS
+    while kill -0 "$pid" 2>/dev/null; do
+        size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+        if [ "$size" != "$last" ]; then
+            last=$size since=$SECONDS
+        elif [ $((SECONDS - since)) -ge "$stalled_seconds" ]; then
+            stop_process "$pid"
+            TESTS_PID=""
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
 run_once() {
     local run=$1
     shift
@@ -243,10 +271,14 @@ run_once() {
     "start_$compositor" "$run"
 
     # No session bus: the tests need none, and none is left running.
-    "${busy[@]}" timeout 120 env WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-        DBUS_SESSION_BUS_ADDRESS=disabled: "$tests" "$@" 2>"$work/protocol.log"
+    "${busy[@]}" env WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+        DBUS_SESSION_BUS_ADDRESS=disabled: "$tests" "$@" 2>"$work/protocol.log" &
+    TESTS_PID=$!
+    watch_protocol "$TESTS_PID" "$work/protocol.log" ||
+        fail "run $run: the tests stood still, nothing sent or received for $stalled_seconds s"
+    wait "$TESTS_PID"
     local status=$?
-    [ "$status" -ne 124 ] || fail "run $run: the tests did not end within 120 s"
+    TESTS_PID=""
     if [ "$status" -ne 0 ]; then
         grep -E "error|fatal|Assertion" "$work/protocol.log" | grep -v "^\[" | tail -n 5 >&2
         grep -E "wl_display[@#]1\.error" "$work/protocol.log" >&2
