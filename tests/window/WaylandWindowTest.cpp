@@ -89,17 +89,23 @@ std::optional<CPoint> FindOnScreen(const ClientImage& screen, const ClientImage&
            << differing << " pixels differ, the first at (" << first.x << "," << first.y << ")";
 }
 
+// How long a busy compositor may take to configure and show a window: on
+// processors kept busy, a dialog was still full screen on sway 5 s after its
+// last request, and on two processors under the sanitizers mutter had not
+// shown the settings dialog 5 s after it opened.
+constexpr int kBusyWaitMilliseconds = 30000;
+
 // Back in the normal state the window has the size it had there before,
-// once the compositor's last configure has come in (a busy one takes its
-// time: on processors kept busy, a dialog was still full screen on sway 5 s
-// after its last request); where it tiles its windows (VORNU_TILING, not for
-// dialogs), the size of its tile, never less than its own.
+// once the compositor's last configure has come in; where it tiles its
+// windows (VORNU_TILING, not for dialogs), the size of its tile, never less
+// than its own.
 void ExpectNormalSize(CWnd& wnd, CSize before, bool tiled = std::getenv("VORNU_TILING")) {
     auto right = [&] {
         const CSize shown = AfxTest::GetShownSize(wnd);
         return tiled ? shown.cx >= before.cx && shown.cy >= before.cy : shown == before;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyWaitMilliseconds);
     while (!right() && std::chrono::steady_clock::now() < deadline)
         AfxTest::ProcessEventsFor(10);
     const CSize shown = AfxTest::GetShownSize(wnd);
@@ -112,7 +118,8 @@ class WaylandWindowTest : public GameFixture {
 protected:
     void SetUp() override {
         StartGame();
-        ASSERT_TRUE(AfxTest::WaitUntilShown(Frame())) << "the compositor does not show the window";
+        ASSERT_TRUE(AfxTest::WaitUntilShown(Frame(), kBusyWaitMilliseconds))
+            << "the compositor does not show the window";
     }
     void TearDown() override { EndGame(); }
 
@@ -161,7 +168,7 @@ protected:
         bool driven = false;
         AfxTest::SetDialogDriver([&](CDialog& dialog) {
             driven = true;
-            ASSERT_TRUE(AfxTest::WaitUntilShown(dialog));
+            ASSERT_TRUE(AfxTest::WaitUntilShown(dialog, kBusyWaitMilliseconds));
             drive(dialog);
             AfxTest::ClickButton(dialog, IDCANCEL);
         });
