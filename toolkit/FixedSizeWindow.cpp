@@ -1,7 +1,11 @@
 #include "toolkit/private/FixedSizeWindow.h"
 
+#include "toolkit/private/DeviceScale.h"
+#include "toolkit/private/QtGeneration.h"
+
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
@@ -44,14 +48,34 @@ void CFixedSizeWindow::SetSize(QWidget* window, QSize size) {
     // compositor names a larger one that the window must take, so the
     // window is only held to its smallest; its own size is kept here.
     fixed->m_size = size;
-    window->setMinimumSize(size);
+    fixed->m_shown = fixed->ShownSize();
+    window->setMinimumSize(fixed->m_shown);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // In a state whose size the compositor names, the window keeps that
     // size until the state ends.
     fixed->m_bResizeWhenStateEnds = (window->windowState() & g_namedSize) != 0;
     if (!fixed->m_bResizeWhenStateEnds)
-        window->resize(size);
+        window->resize(fixed->m_shown);
     fixed->PlaceContents();
+}
+
+QSize CFixedSizeWindow::ShownSize() const {
+    // At a fractional scale the window shows at the whole device pixels
+    // next above its own size, the room beyond in the ground colour.
+    return CDeviceScale(m_window->devicePixelRatioF()).WholeSizeAbove(m_size);
+}
+
+void CFixedSizeWindow::TakeRatio() {
+    const QSize shown = ShownSize();
+    if (m_size.isEmpty() || shown == m_shown)
+        return;
+    // A size the compositor gave (a tile's, a state's) stays; the window's
+    // own one follows the ratio.
+    const bool own = m_window->size() == m_shown && !(m_window->windowState() & g_namedSize);
+    m_shown = shown;
+    m_window->setMinimumSize(shown);
+    if (own)
+        m_window->resize(shown);
 }
 
 bool CFixedSizeWindow::IsFixed(const QWidget* window) {
@@ -91,8 +115,8 @@ void CFixedSizeWindow::LeaveNamedSize() {
         m_window->windowHandle() ? m_window->windowHandle()->geometry().size() : m_window->size();
     QSize size = given;
     if (m_bResizeWhenStateEnds)
-        size = m_size;
-    else if (given != m_size && given != m_lastNormalSize && !m_lastNormalSize.isEmpty())
+        size = m_shown;
+    else if (given != m_shown && given != m_lastNormalSize && !m_lastNormalSize.isEmpty())
         size = m_lastNormalSize;
     m_bResizeWhenStateEnds = false;
     if (size != given)
@@ -110,13 +134,41 @@ void CFixedSizeWindow::PaintGround() {
         painter.fillRect(part, m_window->palette().color(QPalette::Base));
 }
 
+void CFixedSizeWindow::TakeWholeSize() {
+    const QSize given = m_window->size();
+    if (m_size.isEmpty() || given == m_shown)
+        return;
+    // At a fractional scale a size the compositor gives that is no whole
+    // number of device pixels would be shown resampled: the window takes
+    // the whole size within it, or its own where it was given the own size
+    // it had before the scale came.
+    const QSize whole =
+        given == m_size
+            ? m_shown
+            : CDeviceScale(m_window->devicePixelRatioF()).WholeSizeBelow(given).expandedTo(m_shown);
+    if (whole == given)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, given, whole] {
+            if (m_window->size() == given)
+                m_window->resize(whole);
+        },
+        Qt::QueuedConnection);
+}
+
 bool CFixedSizeWindow::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (!(m_window->windowState() & g_namedSize))
             m_lastNormalSize = m_window->size();
         PlaceContents();
+        TakeWholeSize();
     } else if (event->type() == QEvent::Paint) {
         PaintGround();
+#if VORNU_QT_HAS_DEVICE_PIXEL_RATIO_CHANGE_EVENT
+    } else if (event->type() == QEvent::DevicePixelRatioChange) {
+        TakeRatio();
+#endif
     } else if (event->type() == QEvent::WindowStateChange && !m_size.isEmpty()) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         const bool left =

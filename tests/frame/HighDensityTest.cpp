@@ -34,35 +34,7 @@ protected:
     int PenWidth(int clientWidth) const {
         return std::max(1, static_cast<int>(std::lround(clientWidth * Ratio())));
     }
-
-    // The device pixel a point of client pixels lies on.
-    CPoint DevicePixel(double x, double y) const {
-        return CPoint(static_cast<int>(std::floor(x * Ratio())),
-                      static_cast<int>(std::floor(y * Ratio())));
-    }
 };
-
-// Blue runs along a row of device pixels (stepX 1) or down a column
-// (stepY 1): where each starts and how wide it is.
-struct BlueRun {
-    int start;
-    int width;
-};
-std::vector<BlueRun> BlueRuns(const AfxTest::ClientImage& image, CPoint from, int stepX,
-                              int stepY) {
-    std::vector<BlueRun> runs;
-    for (CPoint p = from; p.x < image.width && p.y < image.height;
-         p = CPoint(p.x + stepX, p.y + stepY)) {
-        const int at = stepX ? p.x : p.y;
-        if (image.At(p.x, p.y) != g_crBlue)
-            continue;
-        if (!runs.empty() && runs.back().start + runs.back().width == at)
-            ++runs.back().width;
-        else
-            runs.push_back(BlueRun{at, 1});
-    }
-    return runs;
-}
 
 ::testing::AssertionResult OnlyPureColours(const AfxTest::ClientImage& image) {
     for (int y = 0; y < image.height; ++y) {
@@ -76,41 +48,14 @@ std::vector<BlueRun> BlueRuns(const AfxTest::ClientImage& image, CPoint from, in
     return ::testing::AssertionSuccess();
 }
 
-// Each of the N - 1 inner lines in each direction is one run of pure blue
-// of the same whole number of device pixels, near one client pixel, that
-// starts at the device pixel nearest its place and spans the whole grid.
+// The grid on the device pixels, and a paint request draws the same.
 TEST_P(HighDensityTest, GridLinesHaveOneWidthOnWholeDevicePixels) {
     const AfxTest::ClientImage screen = Screen();
     const int extent = g_board.BoardExtent();
     ASSERT_LT(std::abs(screen.width - Device(extent)), 1.0);
     ASSERT_EQ(screen.height, screen.width);
     EXPECT_TRUE(OnlyPureColours(screen));
-
-    const CPoint middle =
-        DevicePixel(g_board.margin + g_board.cell / 2.0, g_board.margin + g_board.cell / 2.0);
-    std::set<int> widths;
-    for (const bool across : {true, false}) {
-        const std::vector<BlueRun> runs = across ? BlueRuns(screen, CPoint(0, middle.y), 1, 0)
-                                                 : BlueRuns(screen, CPoint(middle.x, 0), 0, 1);
-        ASSERT_EQ(static_cast<int>(runs.size()), g_board.size - 1);
-        for (int k = 1; k < g_board.size; ++k) {
-            const BlueRun& run = runs[static_cast<size_t>(k - 1)];
-            widths.insert(run.width);
-            EXPECT_LE(std::abs(run.start - Device(g_board.CellLeft(k))), 0.5) << "line " << k;
-            // Along the line: blue from the grid's first device pixel to its
-            // last, and nothing beyond.
-            const std::vector<BlueRun> along = across
-                                                   ? BlueRuns(screen, CPoint(run.start, 0), 0, 1)
-                                                   : BlueRuns(screen, CPoint(0, run.start), 1, 0);
-            ASSERT_EQ(along.size(), 1u) << "line " << k;
-            EXPECT_LE(std::abs(along[0].start - Device(g_board.margin)), 0.5) << "line " << k;
-            EXPECT_LE(std::abs(along[0].start + along[0].width - Device(g_board.GridEnd())), 0.5)
-                << "line " << k;
-        }
-    }
-    ASSERT_EQ(widths.size(), 1u) << "the lines differ in width";
-    EXPECT_GE(*widths.begin(), std::max(1, static_cast<int>(std::floor(Ratio()))));
-    EXPECT_LE(*widths.begin(), static_cast<int>(std::ceil(Ratio())));
+    EXPECT_TRUE(FrameTest::GridOnWholeDevicePixels(screen, g_board, Ratio()));
 
     AfxTest::RepaintClientArea(Frame());
     EXPECT_TRUE(FrameTest::SameImage(Screen(), screen));

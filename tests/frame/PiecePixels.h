@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,70 @@ inline ::testing::AssertionResult ShowsRing(const AfxTest::ClientImage& image,
     if (CountInCell(image, g, c, g_crRed) != 0)
         return ::testing::AssertionFailure() << "red in the cell of a ring";
     return ColourStaysNearBox(image, g, c, g_crGreen);
+}
+
+// Blue runs along a row of device pixels (stepX 1) or down a column
+// (stepY 1): where each starts and how wide it is.
+struct BlueRun {
+    int start;
+    int width;
+};
+inline std::vector<BlueRun> BlueRuns(const AfxTest::ClientImage& image, CPoint from, int stepX,
+                                     int stepY) {
+    std::vector<BlueRun> runs;
+    for (CPoint p = from; p.x < image.width && p.y < image.height;
+         p = CPoint(p.x + stepX, p.y + stepY)) {
+        const int at = stepX ? p.x : p.y;
+        if (image.At(p.x, p.y) != g_crBlue)
+            continue;
+        if (!runs.empty() && runs.back().start + runs.back().width == at)
+            ++runs.back().width;
+        else
+            runs.push_back(BlueRun{at, 1});
+    }
+    return runs;
+}
+
+// Each of the N - 1 inner lines in each direction is one run of pure blue
+// of the same whole number of device pixels, near one client pixel (ratio
+// device pixels to a client pixel), that starts at the device pixel nearest
+// its place and spans the whole grid.
+inline ::testing::AssertionResult GridOnWholeDevicePixels(const AfxTest::ClientImage& image,
+                                                          const BoardGeometry& g, double ratio) {
+    auto device = [ratio](int clientEdge) { return clientEdge * ratio; };
+    const CPoint middle(static_cast<int>(std::floor((g.margin + g.cell / 2.0) * ratio)),
+                        static_cast<int>(std::floor((g.margin + g.cell / 2.0) * ratio)));
+    std::set<int> widths;
+    for (const bool across : {true, false}) {
+        const std::vector<BlueRun> runs = across ? BlueRuns(image, CPoint(0, middle.y), 1, 0)
+                                                 : BlueRuns(image, CPoint(middle.x, 0), 0, 1);
+        const char* direction = across ? "vertical" : "horizontal";
+        if (static_cast<int>(runs.size()) != g.size - 1)
+            return ::testing::AssertionFailure()
+                   << runs.size() << " " << direction << " lines, not " << g.size - 1;
+        for (int k = 1; k < g.size; ++k) {
+            const BlueRun& run = runs[static_cast<size_t>(k - 1)];
+            widths.insert(run.width);
+            if (std::abs(run.start - device(g.CellLeft(k))) > 0.5)
+                return ::testing::AssertionFailure()
+                       << direction << " line " << k << " starts at device pixel " << run.start;
+            // Along the line: blue from the grid's first device pixel to its
+            // last, and nothing beyond.
+            const std::vector<BlueRun> along = across ? BlueRuns(image, CPoint(run.start, 0), 0, 1)
+                                                      : BlueRuns(image, CPoint(0, run.start), 1, 0);
+            if (along.size() != 1u || std::abs(along[0].start - device(g.margin)) > 0.5 ||
+                std::abs(along[0].start + along[0].width - device(g.GridEnd())) > 0.5)
+                return ::testing::AssertionFailure()
+                       << direction << " line " << k << " is not one run over the grid";
+        }
+    }
+    if (widths.size() != 1u)
+        return ::testing::AssertionFailure() << "the lines differ in width";
+    const int width = *widths.begin();
+    if (width < std::max(1, static_cast<int>(std::floor(ratio))) ||
+        width > static_cast<int>(std::ceil(ratio)))
+        return ::testing::AssertionFailure() << "the lines are " << width << " device pixels wide";
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace FrameTest

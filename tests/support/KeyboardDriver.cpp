@@ -60,6 +60,11 @@ void PressKey(Key key) {
         QTest::keyClick(window, QtKey(key));
 }
 
+void PressKeyOn(CWnd& wnd, Key key) {
+    if (CClientArea* client = AfxClientAreaOf(&wnd))
+        QTest::keyClick(client, QtKey(key));
+}
+
 void PressKeys(std::initializer_list<Key> keys) {
     for (const Key key : keys)
         PressKey(key);

@@ -14,6 +14,9 @@ namespace AfxTest {
 enum class Key { Left, Right, Up, Down, Home, End, PageUp, PageDown, Space, Return, Enter, Tab, A };
 
 void PressKey(Key key);
+// The key straight to the client area of wnd, where no window has the
+// keyboard: a headless compositor without a keyboard gives the program none.
+void PressKeyOn(CWnd& wnd, Key key);
 // Gives the keyboard back to the main window, as a window manager does once
 // a modal window has closed; the offscreen platform leaves it to the driver.
 void FocusMainWindow();

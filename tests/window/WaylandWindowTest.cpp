@@ -42,18 +42,22 @@ bool Contains(const std::vector<WindowState>& states, WindowState state) {
 const BoardGeometry g_board{};
 
 // Where the compositor shows the client area on its screen: the top-left
-// corner of the one place that holds it pixel for pixel.
-std::optional<CPoint> FindOnScreen(const ClientImage& screen, const ClientImage& client) {
+// corner of the one place that holds it pixel for pixel. Both are in device
+// pixels, ratio to a client pixel.
+std::optional<CPoint> FindOnScreen(const ClientImage& screen, const ClientImage& client,
+                                   double ratio) {
+    auto device = [ratio](int edge) { return static_cast<int>(std::lround(edge * ratio)); };
     // The first inner line runs from the margin to the end of the grid.
-    const int lineY = g_board.CellTop(1);
-    const int length = g_board.GridEnd() - g_board.margin;
+    const int lineY = device(g_board.CellTop(1));
+    const int margin = device(g_board.margin);
+    const int length = device(g_board.GridEnd()) - margin;
     for (int y = lineY; y < screen.height; ++y) {
         int run = 0;
         for (int x = 0; x < screen.width; ++x) {
             run = screen.At(x, y) == g_crBlue ? run + 1 : 0;
             if (run != length)
                 continue;
-            const CPoint origin(x + 1 - length - g_board.margin, y - lineY);
+            const CPoint origin(x + 1 - length - margin, y - lineY);
             if (origin.x < 0 || origin.x + client.width > screen.width ||
                 origin.y + client.height > screen.height)
                 continue;
@@ -67,6 +71,32 @@ std::optional<CPoint> FindOnScreen(const ClientImage& screen, const ClientImage&
         }
     }
     return std::nullopt;
+}
+
+// How long a busy compositor may take to configure and show a window: on
+// processors kept busy, a dialog was still full screen on sway 5 s after its
+// last request, and on two processors under the sanitizers mutter had not
+// shown the settings dialog 5 s after it opened.
+constexpr int kBusyWaitMilliseconds = 30000;
+
+// Handles the program's events until done() holds, for as long as a busy
+// compositor may take; answers done().
+bool WaitUntil(const std::function<bool()>& done) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyWaitMilliseconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        AfxTest::ProcessEventsFor(10);
+    return done();
+}
+
+// Whether the compositor's screen shows the client area's device pixels as
+// they are, once it has taken the last frame (waited for up to 30 s); true
+// where the compositor offers no screenshots.
+bool ShownByCompositor(const ClientImage& client, double ratio) {
+    if (!AfxTest::HasCompositorScreenshots())
+        return true;
+    return WaitUntil(
+        [&] { return FindOnScreen(AfxTest::GrabCompositorScreen(), client, ratio).has_value(); });
 }
 
 // The same pixels, or how many differ and where the first does.
@@ -88,12 +118,6 @@ std::optional<CPoint> FindOnScreen(const ClientImage& screen, const ClientImage&
     return ::testing::AssertionFailure()
            << differing << " pixels differ, the first at (" << first.x << "," << first.y << ")";
 }
-
-// How long a busy compositor may take to configure and show a window: on
-// processors kept busy, a dialog was still full screen on sway 5 s after its
-// last request, and on two processors under the sanitizers mutter had not
-// shown the settings dialog 5 s after it opened.
-constexpr int kBusyWaitMilliseconds = 30000;
 
 // Back in the normal state the window has the size it had there before,
 // once the compositor's last configure has come in; where it tiles its
@@ -120,6 +144,12 @@ protected:
         StartGame();
         ASSERT_TRUE(AfxTest::WaitUntilShown(Frame(), kBusyWaitMilliseconds))
             << "the compositor does not show the window";
+        // A compositor's fractional scale comes after the window's first
+        // frame, which Qt draws at the output's whole scale.
+        if (const char* scale = std::getenv("VORNU_SCALE")) {
+            WaitUntil([&] { return Ratio() == std::atof(scale); });
+            ASSERT_DOUBLE_EQ(Ratio(), std::atof(scale)) << "Qt did not take the compositor's scale";
+        }
     }
     void TearDown() override { EndGame(); }
 
@@ -186,18 +216,62 @@ protected:
 TEST_F(WaylandWindowTest, ComesUpAtItsSizeWithNoMinimizeOrMaximizeBox) {
     EXPECT_EQ(OuterSize(Frame()), BoardFrame().CalcWindowSize());
     const ClientImage client = Screen();
-    const int extent = static_cast<int>(std::ceil(g_board.BoardExtent() * Ratio()));
-    ASSERT_EQ(client.width, extent);
-    ASSERT_EQ(client.height, extent);
+    // Qt grabs the widget at its size times the ratio, rounded.
+    const double extent = g_board.BoardExtent() * Ratio();
+    ASSERT_LT(std::abs(client.width - extent), 1.0);
+    ASSERT_EQ(client.height, client.width);
     EXPECT_FALSE(AfxTest::IsResizable(Frame()));
     EXPECT_FALSE(AfxTest::HasMinimizeOrMaximizeBox(Frame()));
 
     DrawAndWait();
     if (!AfxTest::HasCompositorScreenshots())
         return;
-    const ClientImage screen = AfxTest::GrabCompositorScreen();
-    ASSERT_GT(screen.width, 0) << "no screenshot from the compositor";
-    EXPECT_TRUE(FindOnScreen(screen, client)) << "the compositor does not show the client area";
+    ASSERT_GT(AfxTest::GrabCompositorScreen().width, 0) << "no screenshot from the compositor";
+    EXPECT_TRUE(ShownByCompositor(client, Ratio()))
+        << "the compositor does not show the client area";
+}
+
+// At the compositor's scale (VORNU_SCALE where the script sets one, 1.25
+// or 1.5 too) the window shows at a whole number of device pixels, so that
+// the compositor can show its buffer pixel for pixel wherever it places it;
+// the grid lies on whole device pixels with lines of one width, and the
+// compositor shows the client area exactly as drawn. After walks of the
+// keyboard's cursor, and moves played on the way, every pixel is what a
+// fresh paint draws, and is shown so.
+TEST_F(WaylandWindowTest, DrawsOnWholeDevicePixelsAtTheCompositorsScale) {
+    const double ratio = Ratio();
+    auto whole = [&] {
+        const CSize shown = AfxTest::GetShownSize(Frame());
+        const double width = shown.cx * ratio;
+        const double height = shown.cy * ratio;
+        return width == std::round(width) && height == std::round(height);
+    };
+    const bool wholeSize = WaitUntil(whole);
+    const CSize shown = AfxTest::GetShownSize(Frame());
+    EXPECT_TRUE(wholeSize) << "the window is " << shown.cx << "x" << shown.cy << " at a scale of "
+                           << ratio;
+    EXPECT_TRUE(FrameTest::GridOnWholeDevicePixels(Screen(), g_board, ratio));
+
+    using AfxTest::Key;
+    const std::vector<Key> walk = {Key::Right, Key::Down, Key::Down,   Key::Left,
+                                   Key::Home,  Key::End,  Key::PageUp, Key::PageDown,
+                                   Key::Up,    Key::Left, Key::Up};
+    const std::vector<Key> plays = {Key::Space, Key::Right, Key::Right,
+                                    Key::Space, Key::Down,  Key::Return};
+    for (const std::vector<Key>* keys : {&walk, &plays, &walk}) {
+        for (const Key key : *keys)
+            AfxTest::PressKeyOn(Frame(), key);
+        AfxTest::ProcessEvents();
+        const ClientImage walked = Screen();
+        ASSERT_TRUE(ShownByCompositor(walked, ratio))
+            << "the compositor does not show the client area as drawn";
+        AfxTest::RepaintClientArea(Frame());
+        EXPECT_TRUE(FrameTest::SameImage(walked, Screen())) << Picture().Text();
+    }
+    const BoardPicture picture = Picture();
+    EXPECT_GE(picture.Count('X'), 1) << picture.Text();
+    EXPECT_EQ(picture.Count('O'), picture.Count('X')) << picture.Text();
+    EXPECT_TRUE(boxes.empty());
 }
 
 // The states this compositor offers, as the script names them in
@@ -256,7 +330,7 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     EXPECT_EQ(OuterSize(Frame()), size) << "the window's own size changed";
     ASSERT_EQ(Screen().pixels, before.pixels) << Picture().Text();
     if (AfxTest::HasCompositorScreenshots()) {
-        EXPECT_TRUE(FindOnScreen(AfxTest::GrabCompositorScreen(), before))
+        EXPECT_TRUE(ShownByCompositor(before, Ratio()))
             << "the compositor does not show the client area";
     }
 
@@ -272,9 +346,11 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
         PlayAMove();
         return;
     }
+    ASSERT_TRUE(ShownByCompositor(after, Ratio()))
+        << "the compositor does not show the client area";
     const ClientImage screen = AfxTest::GrabCompositorScreen();
-    const std::optional<CPoint> at = FindOnScreen(screen, after);
-    ASSERT_TRUE(at) << "the compositor does not show the client area";
+    const std::optional<CPoint> at = FindOnScreen(screen, after, Ratio());
+    ASSERT_TRUE(at) << "the compositor no longer shows the client area";
     const CPoint corner(at->x < screen.width / 2 ? screen.width - 1 : 0,
                         at->y < screen.height / 2 ? screen.height - 1 : 0);
     EXPECT_NE(screen.At(corner.x, corner.y), RGB(0, 0, 0)) << "the desktop is not shown";

@@ -21,6 +21,12 @@
 # offers server-side decorations every window must have asked for them, and
 # got them, so that it has one title bar.
 #
+# VORNU_SCALE=1.25 (sway only) runs sway's output at that scale, its mode
+# the standard screen's size times the scale; the tests are skipped where
+# sway offers no fractional scale (wp_fractional_scale_manager_v1, from
+# sway 1.9 on: Debian 12's 1.7 has none) or Qt does not take it (Qt 6.4
+# draws at the next whole scale).
+#
 # VORNU_RUNS (default 1) runs the tests that many times, each under a
 # compositor of its own; VORNU_BUSY_CORES=N runs them on the last N
 # processors this script may use while stress-ng keeps those same
@@ -151,9 +157,9 @@ INI
 
 start_sway() {
     chown nobody:nogroup "$XDG_RUNTIME_DIR"
-    # A headless output has no modes of its own: sway 1.10 (Debian 13) refuses
-    # a plain resolution for it and keeps its 1280 x 720.
-    printf 'output * mode --custom %dx%d\n' "$VORNU_SCREEN_WIDTH" "$VORNU_SCREEN_HEIGHT" >"$work/sway.config"
+    # A headless output has no modes of its own: its size is a custom mode,
+    # in device pixels.
+    printf 'output * mode --custom %dx%d scale %s\n' "$device_width" "$device_height" "$scale" >"$work/sway.config"
     chmod 644 "$work/sway.config"
     setpriv --reuid=nobody --regid=nogroup --clear-groups env -i PATH=/usr/bin:/bin HOME="$work" \
         XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
@@ -167,8 +173,8 @@ start_sway() {
     local ipc
     ipc=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n 1)
     [ -z "$ipc" ] || timeout 10 swaymsg -s "$ipc" -t get_outputs -r | tr -d ' \n' |
-        grep -q "\"current_mode\":{\"width\":$VORNU_SCREEN_WIDTH,\"height\":$VORNU_SCREEN_HEIGHT" ||
-        skip "sway's headless output did not take the mode ${VORNU_SCREEN_WIDTH}x$VORNU_SCREEN_HEIGHT"
+        grep -q "\"current_mode\":{\"width\":$device_width,\"height\":$device_height" ||
+        skip "sway's headless output did not take the mode ${device_width}x$device_height"
 }
 
 # A session bus of its own for the compositor and the calls made to it.
@@ -221,6 +227,29 @@ start_kwin() {
     unset DBUS_SESSION_BUS_ADDRESS
 }
 
+# The output's scale and its size in device pixels.
+readonly scale=${VORNU_SCALE:-1}
+if [ "$scale" != 1 ] && [ "$compositor" != sway ]; then
+    echo "VORNU_SCALE is for sway only" >&2
+    exit 2
+fi
+device_width=$(awk -v s="$scale" -v w="$VORNU_SCREEN_WIDTH" 'BEGIN { print w * s }')
+device_height=$(awk -v s="$scale" -v h="$VORNU_SCREEN_HEIGHT" 'BEGIN { print h * s }')
+readonly device_width device_height
+
+# At a fractional scale, whether the compositor offers its fractional scale
+# and Qt takes it: the tests' program, started to run none of its tests,
+# connects and binds what its Wayland platform knows.
+check_fractional_scale() {
+    [ "$scale" != 1 ] || return 0
+    timeout 60 env WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+        DBUS_SESSION_BUS_ADDRESS=disabled: "$tests" --gtest_filter=-* >/dev/null 2>"$work/probe.log"
+    grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"' "$work/probe.log" ||
+        skip "$($compositor --version 2>&1 | head -n 1) offers no fractional scale (wp_fractional_scale_manager_v1)"
+    grep -q 'bind([0-9]*, "wp_fractional_scale_manager_v1"' "$work/probe.log" ||
+        skip "this Qt's Wayland platform does not take the compositor's fractional scale (Qt 6.4 draws at the next whole scale)"
+}
+
 readonly runs=${VORNU_RUNS:-1}
 busy=()
 cores=""
@@ -269,6 +298,7 @@ run_once() {
     : >"$work/compositor.log"
     SOCKET=""
     "start_$compositor" "$run"
+    check_fractional_scale
 
     # No session bus: the tests need none, and none is left running.
     "${busy[@]}" env WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
@@ -312,7 +342,7 @@ run_once() {
         decoration="the toolkit's title bar"
     fi
     stop_compositor
-    echo "$compositor window: run $run of $runs passed ($toplevels top-level windows, each" \
+    echo "$compositor window${VORNU_SCALE:+ at a scale of $scale}: run $run of $runs passed ($toplevels top-level windows, each" \
         "of its own size, with $decoration and the application id $app_id)${cores:+ on busy processors $cores}"
 }
 

@@ -1,7 +1,9 @@
 # Reads a Wayland client's protocol log (WAYLAND_DEBUG=client) and prints a
 # line for every top-level window that was mapped: "toplevel N own WxH"
-# when its last minimum size equals the size of its first window geometry,
-# the size it showed itself at before the compositor gave it another, and
+# when its last minimum size equals the size of its first window geometry
+# after that minimum was set, the size it showed itself at before the
+# compositor gave it another (a window's own size changes with the scale
+# where the compositor's fractional scale comes after its first frame), and
 # its last maximum size is that too or none (0x0), else "toplevel N min AxB
 # max CxD geometry WxH".
 
@@ -46,7 +48,10 @@ function finish(toplevel,    size) {
 }
 / -> xdg_toplevel[@#][0-9]+\.set_min_size\(/ {
     object = object_of($0)
-    minimum[object] = value($0, 1) "x" value($0, 2)
+    size = value($0, 1) "x" value($0, 2)
+    if ((object in minimum) && minimum[object] != size)
+        delete geometry[object]
+    minimum[object] = size
 }
 / -> xdg_toplevel[@#][0-9]+\.set_max_size\(/ {
     object = object_of($0)

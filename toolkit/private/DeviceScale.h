@@ -63,6 +63,20 @@ public:
                      static_cast<int>(std::ceil(client.height() * m_ratio)));
     }
 
+    // The smallest size of at least client whose width and height are
+    // whole numbers of device pixels (client itself at a whole ratio; at
+    // 1.25 a multiple of 4, at 1.5 of 2), and the largest of at most
+    // client. A compositor that scales by a fraction places a surface on
+    // the device pixel nearest its corner and rounds its far edges the same
+    // way: only a surface of whole device pixels shows its buffer pixel for
+    // pixel wherever it lies.
+    QSize WholeSizeAbove(QSize client) const {
+        return QSize(WholeLength(client.width(), 1), WholeLength(client.height(), 1));
+    }
+    QSize WholeSizeBelow(QSize client) const {
+        return QSize(WholeLength(client.width(), -1), WholeLength(client.height(), -1));
+    }
+
     // A pen's width in whole device pixels, never less than one, so that a
     // line keeps the same width wherever it lies.
     int PenWidth(int clientWidth) const {
@@ -70,5 +84,16 @@ public:
     }
 
 private:
+    // Compositors scale by a number of 120ths, so a whole length is at most
+    // 119 pixels away.
+    int WholeLength(int client, int step) const {
+        for (int length = client; length > 0 && std::abs(length - client) < 120; length += step) {
+            const qreal device = length * m_ratio;
+            if (std::abs(device - std::round(device)) < 1e-6)
+                return length;
+        }
+        return client;
+    }
+
     qreal m_ratio;
 };

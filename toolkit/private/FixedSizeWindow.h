@@ -40,6 +40,13 @@ private:
     CFixedSizeWindow(QWidget* window, const QMargins& decoration);
 
     static CFixedSizeWindow* Of(const QWidget* window);
+    // The size the window shows at where the compositor leaves it its own:
+    // its own size, in whole device pixels.
+    QSize ShownSize() const;
+    // After the device pixel ratio changed, the shown size again.
+    void TakeRatio();
+    // A size given that is no whole number of device pixels, made one.
+    void TakeWholeSize();
     void PlaceContents();
     void LeaveNamedSize();
     // The room around the contents, in the ground colour.
@@ -48,6 +55,7 @@ private:
     QWidget* m_window;
     QMargins m_decoration;
     QSize m_size;           // empty until the window is given its own size
+    QSize m_shown;          // the size shown where the compositor leaves it its own
     QSize m_lastNormalSize; // the size last given in the normal state
     bool m_bResizeWhenStateEnds = false;
 };

@@ -21,3 +21,8 @@
 // compositor (wp_fractional_scale_v1) instead of drawing at the next whole
 // scale.
 #define VORNU_QT_HAS_WAYLAND_FRACTIONAL_SCALE (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
+
+// QEvent::DevicePixelRatioChange, sent to a widget whose window's device
+// pixel ratio changed (under Wayland, the compositor's fractional scale,
+// which comes after the window's first frame).
+#define VORNU_QT_HAS_DEVICE_PIXEL_RATIO_CHANGE_EVENT (QT_VERSION >= QT_VERSION_CHECK(6, 6, 0))
