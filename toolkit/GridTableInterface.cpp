@@ -4,7 +4,10 @@
 #include "toolkit/Codes.h"
 #include "toolkit/private/Announcement.h"
 #include "toolkit/private/GridCellInterface.h"
+#include "toolkit/private/QtGeneration.h"
 #include "toolkit/private/WindowHost.h"
+
+#include <utility>
 
 namespace {
 
@@ -71,7 +74,7 @@ void CGridTableInterface::RenewCells() {
     if (columnCount() == m_nCellColumns && rowCount() == m_nCellRows) {
         for (const auto& [index, id] : m_cells) {
             if (QAccessibleInterface* cell = QAccessible::accessibleInterface(id))
-                tell(cell, QAccessible::NameChanged);
+                TellRenamed(cell);
         }
         return;
     }
@@ -84,10 +87,75 @@ void CGridTableInterface::RenewCells() {
         tell(child(index), QAccessible::ObjectCreated);
 }
 
+#if VORNU_QT_TELLS_CHANGED_TEXT
+
+// A screen reader reads out the focused cell's new name as news as soon as
+// it hears of it (Orca 48 reads the whole cell again), and a new
+// description of the grid that holds it; the window's announcement has
+// told the news already. Both are held back until the focus leaves, and a
+// screen reader reads them afresh when the focus comes back (Orca clears
+// what it holds of the object that gets the focus); one that asks in
+// between hears what they are by then, as Qt answers from the grid.
+void CGridTableInterface::TellRenamed(QAccessibleInterface* cell) {
+    if (cell == FocusCell()) {
+        m_nHeldRename = indexOfChild(cell);
+        return;
+    }
+    QAccessibleEvent notice(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&notice);
+}
+
+void CGridTableInterface::TellDescribed() {
+    if (Area()->hasFocus()) {
+        m_bHeldDescription = true;
+        return;
+    }
+    QAccessibleEvent notice(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&notice);
+}
+
+void CGridTableInterface::TellHeldRename() {
+    QAccessibleInterface* cell = child(m_nHeldRename);
+    if (cell == nullptr || cell == FocusCell())
+        return;
+    m_nHeldRename = -1;
+    QAccessibleEvent notice(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&notice);
+}
+
+void CGridTableInterface::TellHeldBack() {
+    TellHeldRename();
+    if (std::exchange(m_bHeldDescription, false))
+        TellDescribed();
+}
+
+#else
+
+// Qt 6.4 tells a new name or description without the text, and screen
+// readers read out neither: the announcement is all they say of a move.
+void CGridTableInterface::TellRenamed(QAccessibleInterface* cell) {
+    QAccessibleEvent notice(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&notice);
+}
+
+void CGridTableInterface::TellDescribed() {
+    QAccessibleEvent notice(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&notice);
+}
+
+void CGridTableInterface::TellHeldRename() {}
+
+void CGridTableInterface::TellHeldBack() {}
+
+#endif
+
 void CGridTableInterface::ForgetCells() {
     for (const auto& [index, id] : m_cells)
         QAccessible::deleteAccessibleInterface(id);
     m_cells.clear();
+#if VORNU_QT_TELLS_CHANGED_TEXT
+    m_nHeldRename = -1;
+#endif
 }
 
 void* CGridTableInterface::interface_cast(QAccessible::InterfaceType type) {
@@ -194,6 +262,27 @@ QAccessible::Event QtEventFor(DWORD event) {
     return QAccessible::InvalidEvent;
 }
 
+#if VORNU_QT_HAS_ACCESSIBLE_ANNOUNCEMENT
+
+// The focused cell, while the grid has the focus: a screen reader drops an
+// announcement that follows another within a tenth of a second unless it
+// comes from what has the focus (Orca 48 does), and a person plays again as
+// soon as the last move has been read out.
+QAccessibleInterface* AnnouncementSource(CGridTableInterface* table) {
+    QAccessibleInterface* cell = table->FocusCell();
+    return cell ? cell : table;
+}
+
+#else
+
+// The notification that stands in for announcements belongs to the grid's
+// window.
+QAccessibleInterface* AnnouncementSource(CGridTableInterface* table) {
+    return table;
+}
+
+#endif
+
 } // namespace
 
 void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild) {
@@ -211,7 +300,7 @@ void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild) {
         return;
     if (announcement) {
         if (const CAccessibleGrid* grid = table->Grid())
-            AfxAnnounce(table, FromCString(grid->GetGridAnnouncement()));
+            AfxAnnounce(AnnouncementSource(table), FromCString(grid->GetGridAnnouncement()));
         return;
     }
     if (type == QAccessible::ObjectReorder) {
@@ -219,6 +308,10 @@ void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild) {
         return;
     }
     if (idChild == CHILDID_SELF) {
+        if (type == QAccessible::DescriptionChanged) {
+            table->TellDescribed();
+            return;
+        }
         QAccessibleEvent notice(table, type);
         QAccessible::updateAccessibility(&notice);
         return;
@@ -226,16 +319,44 @@ void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild) {
     QAccessibleInterface* cell = table->child(idChild - 1);
     if (cell == nullptr)
         return;
+    if (type == QAccessible::NameChanged) {
+        table->TellRenamed(cell);
+        return;
+    }
     QAccessibleEvent notice(cell, type);
     QAccessible::updateAccessibility(&notice);
+    // The cell left is told renamed once the screen reader has the focus
+    // elsewhere.
+    if (type == QAccessible::Focus)
+        table->TellHeldRename();
+}
+
+void AfxNotifyFocusLeft(CClientArea* area) {
+    if (area == nullptr || !QAccessible::isActive() || area->hasFocus())
+        return;
+    if (CGridTableInterface* table = TableOf(area))
+        table->TellHeldBack();
 }
 
 void AfxNotifyFocusCell(CClientArea* area) {
     if (area == nullptr || !QAccessible::isActive() || !area->hasFocus())
         return;
     CGridTableInterface* table = TableOf(area);
-    if (QAccessibleInterface* cell = table ? table->FocusCell() : nullptr) {
-        QAccessibleEvent notice(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&notice);
-    }
+    QAccessibleInterface* cell = table ? table->FocusCell() : nullptr;
+    if (cell == nullptr)
+        return;
+#if VORNU_QT_TELLS_FOCUSED_STATE
+    // The cell is told focused without the focus being taken back from the
+    // grid, which had it just before: a screen reader that is still to
+    // handle the grid's focus then reads the grid, and the cell after it.
+    // (Orca 48 drops a focus given when the same object's focus is taken back
+    // later in its queue, as a focus event for the cell would do at once, and
+    // names no container of a table cell that gets the focus.)
+    QAccessible::State focused;
+    focused.focused = true;
+    QAccessibleStateChangeEvent notice(cell, focused);
+#else
+    QAccessibleEvent notice(cell, QAccessible::Focus);
+#endif
+    QAccessible::updateAccessibility(&notice);
 }

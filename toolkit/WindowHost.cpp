@@ -189,6 +189,13 @@ void CClientArea::focusInEvent(QFocusEvent* event) {
         this, [this] { AfxNotifyFocusCell(this); }, Qt::QueuedConnection);
 }
 
+void CClientArea::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    // Once the focus has been told where it went.
+    QMetaObject::invokeMethod(
+        this, [this] { AfxNotifyFocusLeft(this); }, Qt::QueuedConnection);
+}
+
 void SetWidgetText(QWidget* widget, const QString& text) {
     if (widget->isWindow())
         widget->setWindowTitle(text);

@@ -142,13 +142,8 @@ step_debian13() {
     local out=build/debian13 status=0
     rm -rf "$out"
     mkdir -p "$out"
-    # Orca 48 speaks a move three times (the cell's new name, the announcement
-    # and the board's new description), where the Orca test hears the one
-    # announcement Orca 43 speaks: that test runs on Debian 12 only, until
-    # the game speaks a move once through both.
     bash tools/fresh_root.sh --out "$out" trixie bash -c 'status=0
-        echo "debian13: not run on Debian 13: orca_speech (Orca 48 speaks each move three times)"
-        VORNU_TESTS_NOT_RUN="^orca_speech\$" bash tools/test.sh suite || status=1
+        bash tools/test.sh suite || status=1
         { bash tools/test.sh package && cp build/package/out/*.deb /root/out/; } || status=1
         exit "$status"' || status=$?
     if [ "$status" -eq 77 ]; then

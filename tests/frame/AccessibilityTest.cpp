@@ -145,15 +145,33 @@ TEST_F(AccessibilityTest, EveryMoveRenamesItsCellAndTheAnswerIsAnnounced) {
                 event.kind == AccessibleEvent::DescriptionChanged)
                 told.push_back(event);
         }
-        ASSERT_EQ(told.size(), 3u);
-        EXPECT_EQ(told[0].kind, AccessibleEvent::NameChanged);
-        EXPECT_EQ(told[0].object.name.Str(), CellName("X", mine));
-        EXPECT_EQ(told[1].kind, AccessibleEvent::NameChanged);
-        EXPECT_EQ(told[1].object.name.Str(), CellName("O", answer[0]));
-        EXPECT_EQ(told[2].kind, AccessibleEvent::DescriptionChanged);
-        EXPECT_EQ(told[2].object.role, "canvas");
-        EXPECT_EQ(told[2].object.description.Str(),
-                  "A számítógép lépett: " + Place(answer[0]) + ". Ön következik." + g_pszGame);
+        const std::string described =
+            "A számítógép lépett: " + Place(answer[0]) + ". Ön következik." + g_pszGame;
+        EXPECT_EQ(Description(), described);
+        EXPECT_EQ(CellObject(mine).name.Str(), CellName("X", mine));
+        if (AfxTest::FocusNewsIsHeldBack()) {
+            // The board has the focus, on the person's cell: the computer's
+            // cell is told renamed, after the person's last cell, which the
+            // click took the focus from.
+            std::vector<std::string> names;
+            for (const AccessibleEvent& event : told)
+                names.push_back(event.object.name.Str());
+            std::vector<std::string> expected;
+            if (mine.x != 7)
+                expected.push_back(CellName("X", Cell{7, 7}));
+            expected.push_back(CellName("O", answer[0]));
+            EXPECT_EQ(names, expected);
+            EXPECT_TRUE(log.Events(AccessibleEvent::DescriptionChanged).empty());
+        } else {
+            ASSERT_EQ(told.size(), 3u);
+            EXPECT_EQ(told[0].kind, AccessibleEvent::NameChanged);
+            EXPECT_EQ(told[0].object.name.Str(), CellName("X", mine));
+            EXPECT_EQ(told[1].kind, AccessibleEvent::NameChanged);
+            EXPECT_EQ(told[1].object.name.Str(), CellName("O", answer[0]));
+            EXPECT_EQ(told[2].kind, AccessibleEvent::DescriptionChanged);
+            EXPECT_EQ(told[2].object.role, "canvas");
+            EXPECT_EQ(told[2].object.description.Str(), described);
+        }
         // Both moves and the turn are read out at once, as one text.
         const std::vector<AccessibleEvent> read = log.Events(AccessibleEvent::Announcement);
         ASSERT_EQ(read.size(), 1u);
@@ -167,6 +185,40 @@ TEST_F(AccessibilityTest, EveryMoveRenamesItsCellAndTheAnswerIsAnnounced) {
     ASSERT_EQ(log.Events().size(), 1u);
     EXPECT_EQ(log.Events()[0].kind, AccessibleEvent::Announcement);
     EXPECT_EQ(log.Events()[0].text.Str(), "Foglalt: " + CellName("X", Cell{3, 3}) + ".");
+}
+
+// Where the toolkit holds back the focused cell's renaming and the board's
+// new description, the cell is told renamed once the focus has left it for
+// another cell, and the description once the board has lost the focus.
+TEST_F(AccessibilityTest, HeldBackNewsIsToldOnceTheFocusLeaves) {
+    if (!AfxTest::FocusNewsIsHeldBack())
+        GTEST_SKIP() << "this Qt tells every change at once";
+    AfxTest::CAccessibleEventLog log;
+    Press(Key::Space); // the centre
+    ASSERT_EQ(CellObject(Cell{7, 7}).name.Str(), CellName("X", Cell{7, 7}));
+    log.Clear();
+    Press(Key::Right);
+    std::vector<AccessibleEvent> told = log.Events();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].kind, AccessibleEvent::Focus);
+    EXPECT_EQ(told[0].object.column, 8);
+    EXPECT_EQ(told[0].object.row, 7);
+    EXPECT_EQ(told[1].kind, AccessibleEvent::NameChanged);
+    EXPECT_EQ(told[1].object.name.Str(), CellName("X", Cell{7, 7}));
+    const std::string described = Description();
+
+    log.Clear();
+    AfxTest::TakeFocusFromClient(Frame());
+    told = log.Events(AccessibleEvent::DescriptionChanged);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].object.description.Str(), described);
+    EXPECT_EQ(log.Events(AccessibleEvent::NameChanged).size(), 0u);
+
+    // Without the focus, a change is told at once.
+    log.Clear();
+    AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
+    EXPECT_EQ(log.Events(AccessibleEvent::DescriptionChanged).size(), 1u);
+    EXPECT_FALSE(log.Events(AccessibleEvent::NameChanged).empty());
 }
 
 TEST_F(AccessibilityTest, DescriptionTellsTheOutcomeWhileTheBoxIsOpen) {
@@ -197,10 +249,15 @@ TEST_F(AccessibilityTest, DescriptionTellsTheOutcomeWhileTheBoxIsOpen) {
     const std::string over = "A számítógép lépett: " + Place(fifth[0]) +
                              ". A játszma véget ért: A Kör nyert." + g_pszGame;
     EXPECT_EQ(duringBox, over);
-    const std::vector<AccessibleEvent> told = log.Events(AccessibleEvent::DescriptionChanged);
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.back().object.description.Str(), over);
-    EXPECT_EQ(toldBeforeBox, told.size()) << "the outcome was told after the box";
+    if (AfxTest::FocusNewsIsHeldBack()) {
+        // Held back while the board has the focus, which the box would take.
+        EXPECT_EQ(toldBeforeBox, 0u);
+    } else {
+        const std::vector<AccessibleEvent> told = log.Events(AccessibleEvent::DescriptionChanged);
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back().object.description.Str(), over);
+        EXPECT_EQ(toldBeforeBox, told.size()) << "the outcome was told after the box";
+    }
     EXPECT_EQ(Description(), over);
     // The last two moves and the outcome are read out before the box opens.
     ASSERT_FALSE(readBeforeBox.empty());
@@ -240,9 +297,13 @@ TEST_F(AccessibilityTest, NewGameTellsOfItsCells) {
         const std::vector<AccessibleEvent> renamed = log.Events(AccessibleEvent::NameChanged);
         const std::vector<AccessibleEvent> gone = log.Events(AccessibleEvent::Destroyed);
         const std::vector<AccessibleEvent> made = log.Events(AccessibleEvent::Created);
+        // Where focus news is held back, the cursor's cell is told by the
+        // focus coming to it, with its new name, and renamed later.
+        const bool held = AfxTest::FocusNewsIsHeldBack();
         if (size == 15) {
-            EXPECT_EQ(renamed.size(), 225u);
-            for (const Cell& c : {Cell{7, 7}, pieces[0]}) {
+            EXPECT_EQ(renamed.size(), held ? 224u : 225u);
+            for (const Cell& c :
+                 held ? std::vector<Cell>{pieces[0]} : std::vector<Cell>{Cell{7, 7}, pieces[0]}) {
                 EXPECT_TRUE(std::any_of(renamed.begin(), renamed.end(), [&](const auto& event) {
                     return event.object.name.Str() == CellName("üres", c);
                 })) << Place(c);
@@ -259,8 +320,11 @@ TEST_F(AccessibilityTest, NewGameTellsOfItsCells) {
         ASSERT_FALSE(focus.empty());
         EXPECT_EQ(focus.back().object.name.Str(), CellName("üres", centre));
         const std::vector<AccessibleEvent> told = log.Events(AccessibleEvent::DescriptionChanged);
-        ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told[0].object.description.Str().rfind("Ön következik.", 0), 0u);
+        EXPECT_EQ(Description().rfind("Ön következik.", 0), 0u);
+        if (!held) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].object.description.Str(), Description());
+        }
     }
 }
 

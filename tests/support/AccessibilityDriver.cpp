@@ -91,6 +91,9 @@ void RecordEvent(QAccessibleEvent* event) {
         told.text = FromQString(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
     }
 #endif
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().focused)
+        told.kind = AccessibleEvent::Focus;
     if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
         iface->role() == QAccessible::Notification) {
         told.kind = AccessibleEvent::Announcement;
@@ -157,6 +160,10 @@ std::vector<CString> AccessibleLabelsOf(CDialog& dialog, int nID) {
 
 bool ListChangesAreAnnounced() {
     return !VORNU_QT_HAS_ACCESSIBLE_SELECTION;
+}
+
+bool FocusNewsIsHeldBack() {
+    return VORNU_QT_TELLS_CHANGED_TEXT;
 }
 
 CAccessibleEventLog::CAccessibleEventLog() {

@@ -51,8 +51,14 @@ std::vector<CString> AccessibleLabelsOf(CDialog& dialog, int nID);
 // changes to (without a selection interface, Qt tells it in no way a screen
 // reader speaks).
 bool ListChangesAreAnnounced();
+// Whether this Qt hands a screen reader an object's new name or description
+// with the news of the change, which has the toolkit hold back, while a
+// grid has the focus, the renaming of its focused cell and its new
+// description, until the focus leaves them.
+bool FocusNewsIsHeldBack();
 
 struct AccessibleEvent {
+    // Focus: a focus event, or the focused state told by itself.
     enum Kind { Focus, NameChanged, DescriptionChanged, Created, Destroyed, Announcement, Other };
     Kind kind = Other;
     AccessibleObject object; // as it was when the event was told

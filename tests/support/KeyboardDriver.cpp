@@ -75,4 +75,12 @@ bool ClientHasFocus(CWnd& wnd) {
     return client && client->hasFocus();
 }
 
+void TakeFocusFromClient(CWnd& wnd) {
+    if (CClientArea* client = AfxClientAreaOf(&wnd)) {
+        client->clearFocus();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
 } // namespace AfxTest

@@ -23,5 +23,8 @@ void FocusMainWindow();
 void PressKeys(std::initializer_list<Key> keys);
 // Whether the window's client area has the keyboard focus.
 bool ClientHasFocus(CWnd& wnd);
+// Takes the keyboard focus from the window's client area, as a window that
+// opens above it does, and lets what the change posted run.
+void TakeFocusFromClient(CWnd& wnd);
 
 } // namespace AfxTest

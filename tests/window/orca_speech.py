@@ -15,7 +15,53 @@ Arguments: the private work folder, then the command that starts the game."""
 import re
 import sys
 
+from orca import orca_platform
+
 from orca_session import Failure, Session
+
+ORCA = int(orca_platform.version.split(".")[0])
+# Orca's own words, where its generations differ: Orca 43 (Debian 12) reads
+# out a message as the notification the game shows, role first; Orca 48
+# (Debian 13) reads the game's announcement as it is. Orca 48 says the frame
+# without a full stop, and when it comes back without its role, the outcome
+# box's text without a full stop and a button without "push", and reads the board's description after its name when the board
+# gets the focus. Orca 48 also handles the outcome box's focus before an
+# announcement that came just before it, so that the last moves may be heard
+# after the box, and the box's reading may be cut short by what comes
+# after it (the key's echo, the announcement): of the box, its button at
+# least is read.
+NOTICE = "notification " if ORCA < 48 else ""
+
+
+def window(said):
+    """A window's name and role as Orca says them: Orca 48 with no full stop."""
+    return said + "." if ORCA < 48 else said
+
+
+FRAME = window("Vornu frame")
+FRAME_AGAIN = "Vornu frame." if ORCA < 48 else "Vornu"
+BUTTON = "push button" if ORCA < 48 else "button"
+# Orca 43 speaks the menu item's three dots, Orca 48 leaves them to the voice.
+SETTINGS_ITEM = "Beállítás dot dot dot" if ORCA < 48 else "Beállítás..."
+# The settings dialog's fields after Tab, and the list after Up: Orca 43
+# reads the size box's number as it is selected, tells the selection gone
+# when the focus leaves the box, and reads a list's item as its value after
+# its label and role (the game tells a change of it as a notification);
+# Orca 48 reads a list's item as its name, after the label, and again as
+# its value, also when it changes.
+if ORCA < 48:
+    SIZE_BOX = ["15", "selected", "Pálya mérete: text.", "15 selected."]
+    STARTING_LIST = ["Text unselected.", "Kezdõ játékos: combo box.", "X."]
+    STARTING_LIST_UP = ["Beállítások dialog", "notification O."]
+    COMPUTER_LIST = ["Számítógép:  combo box.", "O."]
+else:
+    SIZE_BOX = ["Pálya mérete: text.", "15 selected."]
+    STARTING_LIST = ["Kezdõ játékos: X combo box X."]
+    STARTING_LIST_UP = ["Kezdõ játékos: O combo box O."]
+    COMPUTER_LIST = ["Számítógép:  O combo box O."]
+OUTCOME_BOX = ["alert Vornu.", "A Kör nyert." if ORCA < 48 else "A Kör nyert", f"OK {BUTTON}."]
+READS_BOARD_DESCRIPTION = ORCA >= 48
+GAME = " Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: 15 × 15 mező."
 
 BOARD = 15
 CENTRE = (7, 7)  # column, row
@@ -53,6 +99,9 @@ class Game:
         self.session = session
         self.taken = set()
         self.at = CENTRE
+        # What the board's description says of the game: the computer's
+        # last answer, and whose turn it is or how the game ended.
+        self.news = "Ön következik."
 
     def say(self, key, said):
         print(f"  {key:<8} → " + " | ".join(said), flush=True)
@@ -65,16 +114,21 @@ class Game:
         self.say(key, said)
         return said
 
-    def expect(self, said, expected, what):
+    def expect(self, said, expected, what, window=None):
+        """What Orca said for a key, but for the key's echo, must be what is
+        expected. Orca 48 echoes a key once it has handled it, which can be
+        after the window the key brought (the one expected first, window)
+        was announced, and then cuts the window's name short."""
         echo = KEY_ECHO.get(what.split()[0])
         heard = [line for line in said if line != echo]
-        if heard != expected:
+        cut = ORCA >= 48 and window is not None and expected[:1] == [window] and \
+            echo in said and heard == expected[1:]
+        if heard != expected and not cut:
             raise Failure(f"{what}: Orca said {said}, expected {expected}")
 
     def step(self, key, cell):
         """One cursor key: Orca says the cell reached, and only it."""
-        content = "X" if cell in self.taken_by("X") else "O" if cell in self.taken_by("O") else "üres"
-        name = cell_name(content, cell) + "."
+        name = cell_name(self.cell(cell), cell) + "."
         said = self.press(key, lambda line: line.strip() == name, f"'{name}' after {key}")
         self.expect(said, [name], key)
         self.at = cell
@@ -92,17 +146,29 @@ class Game:
     def play(self):
         """Space on the cursor's cell: Orca reads out the move, the
         computer's answer and the turn, or the outcome. Answers the
-        outcome's words, or None while the game goes on."""
-        said = self.press("space", lambda line: line.startswith("notification "), "the move read out")
+        outcome's words, or None while the game goes on, and what was read
+        of the outcome box before the moves."""
         mine = cell_name("X", self.at)
+        said = self.press("space", lambda line: line.startswith(f"{NOTICE}{mine}. "), "the move read out")
         found = re.fullmatch(
-            re.escape(f"notification {mine}. A számítógép lépett: O, ") +
-            r"(\d+)\. sor, (\d+)\. oszlop\. (Ön következik\.|A játszma véget ért: (.*)\.)", said[-1])
-        if not found or [line for line in said[:-1] if line != "space"]:
+            re.escape(f"{NOTICE}{mine}. A számítógép lépett: O, ") +
+            r"((\d+)\. sor, (\d+)\. oszlop)\. (Ön következik\.|A játszma véget ért: (.*)\.)", said[-1])
+        before = [line for line in said[:-1] if line != "space"]
+        if not found or (before and (ORCA < 48 or found.group(5) is None)):
             raise Failure(f"the move on {mine} was read out as {said}")
-        answer = (int(found.group(2)) - 1, int(found.group(1)) - 1)
+        answer = (int(found.group(3)) - 1, int(found.group(2)) - 1)
         self.taken |= {(self.at, "X"), (answer, "O")}
-        return found.group(4)
+        self.news = f"A számítógép lépett: {found.group(1)}. {found.group(4)}"
+        return found.group(5), before
+
+    def board(self, *before):
+        """What Orca says when the focus comes to the board: what comes
+        before it (the window), the board once, and the cursor's cell."""
+        description = [self.news + GAME] if READS_BOARD_DESCRIPTION else []
+        return [*before, "Játéktábla canvas.", *description, cell_name(self.cell(self.at), self.at) + "."]
+
+    def cell(self, at):
+        return "X" if at in self.taken_by("X") else "O" if at in self.taken_by("O") else "üres"
 
     def open_game_menu(self):
         """Alt+J at a person's pace: Alt held until Orca has echoed it, then
@@ -115,12 +181,18 @@ class Game:
         said = [line.strip() for line in said + self.session.wait_utterance(
             lambda line: line.strip() == "Uj.", "the game menu's first item")]
         self.say("Alt+J", said)
-        if said != ["left alt", "Uj."]:
-            raise Failure(f"Alt+J: Orca said {said}")
+        if ORCA < 48:
+            expected = ["left alt", "Uj."]
+        else:
+            # Orca 48 echoes J as a character, which the transcript module
+            # does not write as its text, and names the menu bar's item.
+            expected = ["left alt", said[1] if len(said) == 4 else "j", "Játszma.", "Uj."]
+        if said != expected:
+            raise Failure(f"Alt+J: Orca said {said}, expected {expected}")
 
     def refuse(self, expected):
-        said = self.press("space", lambda line: line.startswith("notification "), "a refusal")
-        self.expect(said, [f"notification {expected}"], "space refused")
+        said = self.press("space", lambda line: line == NOTICE + expected, "a refusal")
+        self.expect(said, [NOTICE + expected], "space refused")
 
 
 def main():
@@ -135,21 +207,21 @@ def main():
         said = [line.strip() for line in session.wait_utterance(lambda line: line.strip() == centre,
                                                                 "the centre cell at the start")]
         print("window appears → " + " | ".join(said), flush=True)
-        if said != ["Vornu frame.", "Játéktábla canvas.", centre]:
-            raise Failure(f"at the start Orca said {said}")
-
         game = Game(session)
+        if said != game.board(FRAME):
+            raise Failure(f"at the start Orca said {said}, expected {game.board(FRAME)}")
+
         # Each arrow once, round the centre: one cell each, also to another
         # row, where Orca's default for a table is to read the whole row.
         print("round the centre", flush=True)
         for key, cell in (("Right", (8, 7)), ("Down", (8, 8)), ("Left", (7, 8)), ("Up", (7, 7))):
             game.step(key, cell)
-        outcome = None
+        outcome, box = None, []
         for turn in range(1, 9):
             target = next(t for t in TARGETS if t not in {cell for cell, _ in game.taken})
             print(f"move {turn}: to {place(*target)}", flush=True)
             game.walk(target)
-            outcome = game.play()
+            outcome, box = game.play()
             if turn == 1:
                 # The cell just played is taken: the same key is refused,
                 # and said so.
@@ -159,16 +231,22 @@ def main():
         if outcome != "A Kör nyert":
             raise Failure(f"eight moves and the outcome is {outcome!r}")
 
-        # The outcome box, read after the moves; Enter closes it and the
-        # focus comes back to the board: the board once, then the cell.
-        said = [line.strip() for line in session.wait_utterance(
-            lambda line: line.strip() == "OK push button.", "the outcome box")]
-        print("outcome box → " + " | ".join(said), flush=True)
-        if said != ["alert Vornu.", "A Kör nyert.", "OK push button."]:
-            raise Failure(f"the outcome box was read as {said}")
+        # The outcome box, read once, after the moves or (Orca 48) before
+        # them; Enter closes it and the focus comes back to the board: the
+        # board once, then the cell.
+        if OUTCOME_BOX[-1] not in box:
+            said = [line.strip() for line in session.wait_utterance(
+                lambda line: line.strip() == OUTCOME_BOX[-1], "the outcome box")]
+            print("outcome box → " + " | ".join(said), flush=True)
+            box += said
+        # What Orca 48 leaves of it: its lines in order, the button last.
+        rest = iter(OUTCOME_BOX)
+        cut = box[-1:] == OUTCOME_BOX[-1:] and all(line in rest for line in box)
+        if not (box == OUTCOME_BOX or (ORCA >= 48 and cut)):
+            raise Failure(f"the outcome box was read as {box}, expected {OUTCOME_BOX}")
         cell = cell_name("X", game.at) + "."
         said = game.press("Return", lambda line: line.strip() == cell, "the board again")
-        game.expect(said, ["Vornu frame.", "Játéktábla canvas.", cell], "Return on the box")
+        game.expect(said, game.board(FRAME_AGAIN), "Return on the box", FRAME_AGAIN)
         game.refuse("A játszma véget ért: A Kör nyert.")
 
         # The settings dialog: each field with its label and what it holds,
@@ -177,23 +255,24 @@ def main():
         print("settings", flush=True)
         game.open_game_menu()
         said = game.press("Right", lambda line: line.startswith("Beállítás"), "the settings item")
-        game.expect(said, ["Beállítás dot dot dot"], "Right in the menu")
-        said = game.press("Return", lambda line: line.strip() == "OK push button.", "the dialog")
-        game.expect(said, ["Beállítások dialog.", "OK push button."], "Return on the item")
-        said = game.press("Tab", lambda line: line.strip() == "Mégsem push button.", "Mégsem")
-        game.expect(said, ["Mégsem push button."], "Tab to Mégsem")
+        game.expect(said, [SETTINGS_ITEM], "Right in the menu")
+        said = game.press("Return", lambda line: line.strip() == f"OK {BUTTON}.", "the dialog")
+        dialog = window("Beállítások dialog")
+        game.expect(said, [dialog, f"OK {BUTTON}."], "Return on the item", dialog)
+        said = game.press("Tab", lambda line: line.strip() == f"Mégsem {BUTTON}.", "Mégsem")
+        game.expect(said, [f"Mégsem {BUTTON}."], "Tab to Mégsem")
         # Tab selects the box's text, and Orca says so.
         said = game.press("Tab", lambda line: line.strip() == "15 selected.", "the size box")
-        game.expect(said, ["15", "selected", "Pálya mérete: text.", "15 selected."], "Tab to the size box")
-        said = game.press("Tab", lambda line: line.strip() == "X.", "the starting side")
-        game.expect(said, ["Text unselected.", "Kezdõ játékos: combo box.", "X."], "Tab to the list")
-        said = game.press("Up", lambda line: line.startswith("notification "), "the list changed")
-        game.expect(said, ["Beállítások dialog", "notification O."], "Up on the list")
-        said = game.press("Tab", lambda line: line.strip() == "O.", "the computer's side")
-        game.expect(said, ["Számítógép:  combo box.", "O."], "Tab to the second list")
+        game.expect(said, SIZE_BOX, "Tab to the size box")
+        said = game.press("Tab", lambda line: line.strip() == STARTING_LIST[-1], "the starting side")
+        game.expect(said, STARTING_LIST, "Tab to the list")
+        said = game.press("Up", lambda line: line.strip() == STARTING_LIST_UP[-1], "the list changed")
+        game.expect(said, STARTING_LIST_UP, "Up on the list")
+        said = game.press("Tab", lambda line: line.strip() == COMPUTER_LIST[-1], "the computer's side")
+        game.expect(said, COMPUTER_LIST, "Tab to the second list")
         cell = cell_name("X", game.at) + "."
         said = game.press("Escape", lambda line: line.strip() == cell, "the board after the dialog")
-        game.expect(said, ["Vornu frame.", "Játéktábla canvas.", cell], "Escape on the dialog")
+        game.expect(said, game.board(FRAME_AGAIN), "Escape on the dialog", FRAME_AGAIN)
 
         # Out of the menu: the menu bar's item, then the board once and the cell.
         print("menu", flush=True)
@@ -201,7 +280,7 @@ def main():
         said = game.press("Escape", lambda line: line.strip() == "Játszma.", "the menu bar")
         game.expect(said, ["Játszma."], "Escape in the menu")
         said = game.press("Escape", lambda line: line.strip() == cell, "the board after the menu")
-        game.expect(said, ["Játéktábla canvas.", cell], "Escape on the menu bar")
+        game.expect(said, game.board(), "Escape on the menu bar")
         print("passed", flush=True)
     finally:
         session.stop()

@@ -57,17 +57,32 @@ def cell_name(content, column, row):
 
 
 def record(event):
-    # What the object says now, read as the event arrives.
+    # What the object says now, read as the event arrives. A focus is told
+    # as the object's focused state: with Qt 6.8 the board's cell is told
+    # focused by that alone when the board gets the focus.
+    kind = event.type
+    if kind.startswith("object:state-changed:focused"):
+        if not event.detail1:
+            return
+        kind = "focus:"
     try:
         source = event.source
-        events.append((event.type, source.getRoleName(), source.name, source.description))
+        events.append((kind, source.getRoleName(), source.name, source.description))
     except Exception as error:  # an object gone by now
-        events.append((event.type, "gone", str(error), ""))
+        events.append((kind, "gone", str(error), ""))
 
 
-for kind in ("focus:", "object:property-change:accessible-name",
+for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
              "object:property-change:accessible-description"):
     pyatspi.Registry.registerEventListener(record, kind)
+
+
+def holds_back_focus_news(app):
+    """Whether the game holds back, while the board has the focus, the new
+    name of the focused cell and the board's new description, which Qt 6.8
+    hands a screen reader with the news of the change (Qt 6.4 does not)."""
+    version = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+    return version >= (6, 8)
 
 
 def start_game():
@@ -238,6 +253,11 @@ def read_board(table):
     return {(c, r): iface.getAccessibleAt(r, c).name for r in range(BOARD) for c in range(BOARD)}
 
 
+def cell_of(name):
+    found = re.fullmatch(r"\w+, (\d+)\. sor, (\d+)\. oszlop", name)
+    return (int(found.group(2)) - 1, int(found.group(1)) - 1) if found else None
+
+
 def answer_of(description):
     found = re.match(r"A számítógép lépett: (\d+)\. sor, (\d+)\. oszlop\. ", description)
     return (int(found.group(2)) - 1, int(found.group(1)) - 1) if found else None
@@ -264,6 +284,7 @@ def main():
     while frame is not None and frame.getRoleName() != "application":
         path.insert(0, f"{frame.getRoleName()} '{frame.name}'")
         frame = frame.parent
+    held = holds_back_focus_news(app)
     say(f"tree: application '{app.name}' > " + " > ".join(path))
     say(f"  table: {iface.nRows} rows × {iface.nColumns} columns, {table.childCount} cells")
     say(f"  description: '{table.description}'")
@@ -298,19 +319,41 @@ def main():
         events.clear()
         press("space")
         mine = cell_name("X", *target)
-        wait_for(lambda: any(e[2] == mine for e in events if "accessible-name" in e[0]), WAIT,
-                 f"name change to '{mine}'")
-        described = wait_for(lambda: [e for e in events if "accessible-description" in e[0]], WAIT,
-                             "description change of the board")[0]
-        renamed = [e[2] for e in take("object:property-change:accessible-name")
-                   if e[1] == "table cell"]
-        say(f"  space  → name: '{renamed[0]}'")
-        for name in renamed[1:]:
-            say(f"           name: '{name}'")
-        say(f"           description: '{described[3]}'")
-        answer = answer_of(described[3])
-        if answer is None or renamed != [mine, cell_name("O", *answer)]:
-            raise Failure(f"the answer told '{described[3]}' is not the cell renamed {renamed}")
+        if held:
+            # The computer's cell is renamed; the person's, which has the
+            # focus, and the board's description read as they are now.
+            wait_for(lambda: any(e[1] == "table cell" for e in events if "accessible-name" in e[0]),
+                     WAIT, "name change of the computer's cell")
+            renamed = [e[2] for e in take("object:property-change:accessible-name")
+                       if e[1] == "table cell"]
+            answer = cell_of(renamed[0])
+            description = wait_for(lambda: answer_of(table.description) == answer and
+                                   table.description, WAIT, "the board's description of the answer")
+            say(f"  space  → name: '{renamed[0]}'; the cell played reads '{read_board(table)[target]}'")
+            say(f"           description read: '{description}'")
+            # Once the outcome box has the focus, what was held back is told.
+            over = "A játszma véget ért: " in description
+            told = [e[3] for e in take("object:property-change:accessible-description")]
+            if renamed[:1] != [cell_name("O", *answer)] or read_board(table)[target] != mine or \
+                    renamed[1:] not in ([], [mine] if over else []) or \
+                    any(text != description for text in told) or (told and not over):
+                raise Failure(f"the move on {mine} was told as {renamed} and {told}, "
+                              f"read as '{description}'")
+            described = (None, None, None, description)
+        else:
+            wait_for(lambda: any(e[2] == mine for e in events if "accessible-name" in e[0]), WAIT,
+                     f"name change to '{mine}'")
+            described = wait_for(lambda: [e for e in events if "accessible-description" in e[0]], WAIT,
+                                 "description change of the board")[0]
+            renamed = [e[2] for e in take("object:property-change:accessible-name")
+                       if e[1] == "table cell"]
+            say(f"  space  → name: '{renamed[0]}'")
+            for name in renamed[1:]:
+                say(f"           name: '{name}'")
+            say(f"           description: '{described[3]}'")
+            answer = answer_of(described[3])
+            if answer is None or renamed != [mine, cell_name("O", *answer)]:
+                raise Failure(f"the answer told '{described[3]}' is not the cell renamed {renamed}")
         if "A játszma véget ért: A Kör nyert." in described[3]:
             break
     else:
@@ -350,7 +393,10 @@ def main():
     press("u")
 
     def emptied():
-        names = {e[2] for e in events if "accessible-name" in e[0] and e[1] == "table cell"}
+        # The cursor's cell may be told by its focus, with its new name
+        # (Qt 6.8: its renaming is held back while it has the focus).
+        names = {e[2] for e in events if ("accessible-name" in e[0] or (held and e[0] == "focus:"))
+                 and e[1] == "table cell"}
         return all(cell_name("üres", *cell) in names for cell in played)
     wait_for(emptied, WAIT, f"the {len(played)} played cells renamed empty")
     event = wait_for(focus_on(*CENTRE), WAIT, "focus on the centre cell of the new game")

@@ -4,6 +4,7 @@
 // through Qt.
 
 #include "toolkit/Types.h"
+#include "toolkit/private/QtGeneration.h"
 
 #include <QAccessibleWidget>
 
@@ -33,6 +34,15 @@ public:
     // whole: each cell handed out is renamed while the grid keeps its shape;
     // otherwise those cells are told gone and the grid's new ones made.
     void RenewCells();
+    // Tell assistive technology that a cell's name, or the grid's
+    // description, changed; what a screen reader would read out as news
+    // while the grid has the focus may be held back (see the definitions).
+    void TellRenamed(QAccessibleInterface* cell);
+    void TellDescribed();
+    // Tells what was held back of a cell that no longer has the focus.
+    void TellHeldRename();
+    // Tells what was held back, once the grid no longer has the focus.
+    void TellHeldBack();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::Role role() const override;
@@ -73,6 +83,12 @@ private:
     mutable std::map<int, QAccessible::Id> m_cells;
     mutable int m_nCellColumns = 0;
     mutable int m_nCellRows = 0;
+#if VORNU_QT_TELLS_CHANGED_TEXT
+    // The child index of a cell renamed while it had the focus, or -1; and
+    // whether the description changed while the grid had it.
+    int m_nHeldRename = -1;
+    bool m_bHeldDescription = false;
+#endif
 };
 
 // What Qt's accessibility asks for a client area.
@@ -83,3 +99,6 @@ QAccessibleInterface* AfxAccessibleFactory(const QString& className, QObject* ob
 void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild);
 // Tells assistive technology which cell has the focus, if the area has it.
 void AfxNotifyFocusCell(CClientArea* area);
+// Tells assistive technology what was held back while the area had the
+// focus, once it has lost it.
+void AfxNotifyFocusLeft(CClientArea* area);

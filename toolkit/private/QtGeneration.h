@@ -13,6 +13,19 @@
 // message that no control holds.
 #define VORNU_QT_HAS_ACCESSIBLE_ANNOUNCEMENT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
+// AT-SPI hears an object's new name or description with the event of its
+// change (Qt 6.8 sends the text; Qt 6.4 sends a reference to the object,
+// which screen readers do not read out). A screen reader then reads out the
+// focused object's new name, and a new description of it or of what holds
+// it, as news: Orca 48 does.
+#define VORNU_QT_TELLS_CHANGED_TEXT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
+// A change of an object's focused state reaches AT-SPI as that change alone,
+// where a focus event first takes the focus back from the object that had
+// it last (Qt 6.8; with Qt 6.4 the toolkit tells the focus by focus events
+// only).
+#define VORNU_QT_TELLS_FOCUSED_STATE (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
 // QAccessibleSelectionInterface, through which a drop-down list tells AT-SPI
 // which of its items it shows.
 #define VORNU_QT_HAS_ACCESSIBLE_SELECTION (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))

@@ -93,6 +93,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) noexcept override;
     void keyPressEvent(QKeyEvent* event) noexcept override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const CAccessibleGrid* m_pAccessibleGrid = nullptr;
