@@ -10,7 +10,6 @@
 #include <QRegion>
 #include <QWidget>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -52,9 +51,8 @@ void CFixedSizeWindow::SetSize(QWidget* window, QSize size) {
     window->setMinimumSize(fixed->m_shown);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // In a state whose size the compositor names, the window keeps that
-    // size until the state ends.
-    fixed->m_bResizeWhenStateEnds = (window->windowState() & g_namedSize) != 0;
-    if (!fixed->m_bResizeWhenStateEnds)
+    // size until the state ends, and takes its own then.
+    if (!(window->windowState() & g_namedSize))
         window->resize(fixed->m_shown);
     fixed->PlaceContents();
 }
@@ -69,13 +67,11 @@ void CFixedSizeWindow::TakeRatio() {
     const QSize shown = ShownSize();
     if (m_size.isEmpty() || shown == m_shown)
         return;
-    // A size the compositor gave (a tile's, a state's) stays; the window's
-    // own one follows the ratio.
-    const bool own = m_window->size() == m_shown && !(m_window->windowState() & g_namedSize);
+    // A state's size stays; in the normal state the window takes its own
+    // at the new ratio.
     m_shown = shown;
     m_window->setMinimumSize(shown);
-    if (own)
-        m_window->resize(shown);
+    KeepOwnSizeSoon();
 }
 
 bool CFixedSizeWindow::IsFixed(const QWidget* window) {
@@ -103,24 +99,36 @@ void CFixedSizeWindow::PlaceContents() {
     }
 }
 
-void CFixedSizeWindow::LeaveNamedSize() {
-    // Out of the state the compositor gives the window back the size it
-    // had before (or, tiled, its tile's), which Qt has already taken by the
-    // time the widget hears of the state. After a quick run of states some
-    // compositors give another (mutter, a full screen's size it saw as the
-    // normal one): in the normal state the window may choose, and takes
-    // the size it had there. An own size given while in the state is taken
-    // now.
-    const QSize given =
-        m_window->windowHandle() ? m_window->windowHandle()->geometry().size() : m_window->size();
-    QSize size = given;
-    if (m_bResizeWhenStateEnds)
-        size = m_shown;
-    else if (given != m_shown && given != m_lastNormalSize && !m_lastNormalSize.isEmpty())
-        size = m_lastNormalSize;
-    m_bResizeWhenStateEnds = false;
-    if (size != given)
-        m_window->resize(size);
+void CFixedSizeWindow::KeepOwnSizeSoon() {
+    if (m_bKeepQueued)
+        return;
+    m_bKeepQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bKeepQueued = false;
+            KeepOwnSize();
+        },
+        Qt::QueuedConnection);
+}
+
+void CFixedSizeWindow::KeepOwnSize() {
+    const QWindow* handle = m_window->windowHandle();
+    if (m_size.isEmpty() || handle == nullptr || !m_window->isVisible() ||
+        (m_window->windowState() & g_namedSize) || m_window->size() == m_shown)
+        return;
+    // A size the window system has taken but not yet told the widget of
+    // comes with a state that may still be on its way (Qt applies a
+    // configure before the widget hears of it): its resize follows, and
+    // the window is looked at again then.
+    if (handle->geometry().size() != m_window->size())
+        return;
+    // The normal state's size is the compositor's suggestion. After a
+    // quick run of states sway 1.7 suggested a dialog the full screen's
+    // size it took for the dialog's own, and took the size the dialog then
+    // drew at as the one to suggest ever after; mutter did the same with a
+    // full screen's size it saw as the normal one.
+    m_window->resize(m_shown);
 }
 
 void CFixedSizeWindow::PaintGround() {
@@ -136,7 +144,8 @@ void CFixedSizeWindow::PaintGround() {
 
 void CFixedSizeWindow::TakeWholeSize() {
     const QSize given = m_window->size();
-    if (m_size.isEmpty() || given == m_shown)
+    // In the normal state the window takes its own size, which is whole.
+    if (m_size.isEmpty() || given == m_shown || !(m_window->windowState() & g_namedSize))
         return;
     // At a fractional scale a size the compositor gives that is no whole
     // number of device pixels would be shown resampled: the window takes
@@ -158,23 +167,26 @@ void CFixedSizeWindow::TakeWholeSize() {
 }
 
 bool CFixedSizeWindow::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        if (!(m_window->windowState() & g_namedSize))
-            m_lastNormalSize = m_window->size();
+    switch (event->type()) {
+    case QEvent::Resize:
         PlaceContents();
         TakeWholeSize();
-    } else if (event->type() == QEvent::Paint) {
+        KeepOwnSizeSoon();
+        break;
+    case QEvent::Paint:
         PaintGround();
+        break;
 #if VORNU_QT_HAS_DEVICE_PIXEL_RATIO_CHANGE_EVENT
-    } else if (event->type() == QEvent::DevicePixelRatioChange) {
+    case QEvent::DevicePixelRatioChange:
         TakeRatio();
+        break;
 #endif
-    } else if (event->type() == QEvent::WindowStateChange && !m_size.isEmpty()) {
-        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        const bool left =
-            (change->oldState() & g_namedSize) && !(m_window->windowState() & g_namedSize);
-        if (left)
-            LeaveNamedSize();
+    case QEvent::WindowStateChange:
+    case QEvent::Show:
+        KeepOwnSizeSoon();
+        break;
+    default:
+        break;
     }
     return false;
 }

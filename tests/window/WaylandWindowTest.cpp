@@ -120,21 +120,17 @@ bool ShownByCompositor(const ClientImage& client, double ratio) {
 }
 
 // Back in the normal state the window has the size it had there before,
-// once the compositor's last configure has come in; where it tiles its
-// windows (VORNU_TILING, not for dialogs), the size of its tile, never less
-// than its own.
-void ExpectNormalSize(CWnd& wnd, CSize before, bool tiled = std::getenv("VORNU_TILING")) {
-    auto right = [&] {
-        const CSize shown = AfxTest::GetShownSize(wnd);
-        return tiled ? shown.cx >= before.cx && shown.cy >= before.cy : shown == before;
-    };
+// its own, once the compositor's last configure has come in, whatever size
+// the compositor suggests for it there: the one it had before a quick run of
+// states, or its tile's.
+void ExpectNormalSize(CWnd& wnd, CSize before) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyWaitMilliseconds);
-    while (!right() && std::chrono::steady_clock::now() < deadline)
+    while (AfxTest::GetShownSize(wnd) != before && std::chrono::steady_clock::now() < deadline)
         AfxTest::ProcessEventsFor(10);
     const CSize shown = AfxTest::GetShownSize(wnd);
-    EXPECT_TRUE(right()) << "the window is " << shown.cx << "x" << shown.cy << ", it was "
-                         << before.cx << "x" << before.cy;
+    EXPECT_EQ(shown, before) << "the window is " << shown.cx << "x" << shown.cy << ", it was "
+                             << before.cx << "x" << before.cy;
 }
 
 // The game as it starts, on the compositor's screen as it is.
@@ -435,7 +431,7 @@ TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) 
         AfxTest::ProcessEventsFor(300);
         std::printf("toggles of the dialog: %d asked, %d reached\n", toggles / 4, dialogReached);
         EXPECT_GE(dialogReached, toggles / 4 * 9 / 10);
-        ExpectNormalSize(dialog, dialogSize, false);
+        ExpectNormalSize(dialog, dialogSize);
         EXPECT_TRUE(AfxTest::IsModalAboveMainWindow(dialog));
     });
     EXPECT_TRUE(SamePixels(FrameTest::WithoutCursor(Screen()), FrameTest::WithoutCursor(before)));
@@ -464,7 +460,7 @@ TEST_F(WaylandWindowTest, DialogStaysModalAboveTheWindowWhenMaximized) {
         EXPECT_TRUE(AfxTest::IsModalAboveMainWindow(dialog));
         AfxTest::RequestWindowState(dialog, WindowState::Normal);
         AfxTest::ProcessEventsFor(300);
-        ExpectNormalSize(dialog, size, false);
+        ExpectNormalSize(dialog, size);
         EXPECT_TRUE(AfxTest::IsModalAboveMainWindow(dialog));
     });
     EXPECT_EQ(Screen().pixels, before.pixels);

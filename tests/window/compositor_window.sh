@@ -17,7 +17,9 @@
 # have told the compositor its whole size (on a compositor that draws the
 # decorations, without them) as its smallest, and that or none as its
 # largest: a window of fixed size takes the larger size a compositor names
-# and keeps its contents at their own size inside it. Where the compositor
+# and keeps its contents at their own size inside it, and in the normal
+# state, which every test leaves it in, it is at its own size again, the
+# last that it committed, whatever size the compositor suggests. Where the compositor
 # offers server-side decorations every window must have asked for them, and
 # got them, so that it has one title bar.
 #
@@ -99,8 +101,9 @@ weston)
     ;;
 sway)
     need sway grim setpriv
-    # sway has no maximized state, and tiles the windows.
-    export VORNU_WINDOW_STATES=fullscreen VORNU_SCREENSHOT="grim shot.png" VORNU_TILING=1
+    # sway has no maximized state; a window of fixed size keeps its size in
+    # a tile.
+    export VORNU_WINDOW_STATES=fullscreen VORNU_SCREENSHOT="grim shot.png"
     ;;
 mutter)
     need mutter dbus-daemon gdbus
@@ -321,7 +324,7 @@ run_once() {
     [ -n "$report" ] || fail "no top-level window in the protocol log"
     echo "$report"
     if grep -v " own " <<<"$report" >/dev/null; then
-        fail "a window told the compositor other size limits than its own size"
+        fail "a window told the compositor other size limits than its own size, or ended at another size"
     fi
     # Every top-level window names the game's desktop entry as its
     # application id, so that a dock shows the entry's name and icon for it.

@@ -4,8 +4,9 @@
 # after that minimum was set, the size it showed itself at before the
 # compositor gave it another (a window's own size changes with the scale
 # where the compositor's fractional scale comes after its first frame), and
-# its last maximum size is that too or none (0x0), else "toplevel N min AxB
-# max CxD geometry WxH".
+# its last maximum size is that too or none (0x0), and the last window
+# geometry it committed, out of every state it was put in, is that size
+# again; else "toplevel N min AxB max CxD geometry WxH last LxM".
 
 function value(line, field,    args) {
     args = line
@@ -29,10 +30,12 @@ function finish(toplevel,    size) {
         return
     size = geometry[toplevel]
     ++count
-    if (minimum[toplevel] == size && (maximum[toplevel] == size || maximum[toplevel] == "0x0"))
+    if (minimum[toplevel] == size && (maximum[toplevel] == size || maximum[toplevel] == "0x0") &&
+        last[toplevel] == size)
         print "toplevel", count, "own", size
     else
-        print "toplevel", count, "min", minimum[toplevel], "max", maximum[toplevel], "geometry", size
+        print "toplevel", count, "min", minimum[toplevel], "max", maximum[toplevel], "geometry", size,
+              "last", last[toplevel]
     delete geometry[toplevel]
 }
 
@@ -59,8 +62,11 @@ function finish(toplevel,    size) {
 }
 / -> xdg_surface[@#][0-9]+\.set_window_geometry\(/ {
     object = object_of($0)
-    if ((object in toplevelOf) && !(toplevelOf[object] in geometry))
+    if (!(object in toplevelOf))
+        next
+    if (!(toplevelOf[object] in geometry))
         geometry[toplevelOf[object]] = value($0, 3) "x" value($0, 4)
+    last[toplevelOf[object]] = value($0, 3) "x" value($0, 4)
 }
 / -> xdg_toplevel[@#][0-9]+\.destroy\(/ {
     object = object_of($0)

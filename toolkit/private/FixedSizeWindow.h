@@ -16,11 +16,12 @@ class QWidget;
 // window must take, and ends the connection of a window that draws at
 // another: the window takes that size, and its contents stay at their own
 // size in the middle of it, the rest in the ground colour, until the state
-// ends and the compositor gives the window its size back. Any other size
-// the compositor gives it, a tile's for instance, the window takes the same
-// way. Elsewhere the window system
-// keeps the window at the size it is told, and the window is simply of
-// fixed size.
+// ends. In the normal state the compositor only suggests a size (a tile's,
+// or the one it remembers from before a quick run of states, which may be
+// the full screen's), and the window keeps its own: a tiling compositor
+// then centres it in its tile, a floating one takes its size. Elsewhere
+// the window system keeps the window at the size it is told, and the
+// window is simply of fixed size.
 class CFixedSizeWindow : public QObject {
 public:
     // Readies window, whose decorations take margins inside it, before it
@@ -48,14 +49,16 @@ private:
     // A size given that is no whole number of device pixels, made one.
     void TakeWholeSize();
     void PlaceContents();
-    void LeaveNamedSize();
+    // Once the window system's queued events are in, gives the window its
+    // own size back if the normal state finds it at another.
+    void KeepOwnSizeSoon();
+    void KeepOwnSize();
     // The room around the contents, in the ground colour.
     void PaintGround();
 
     QWidget* m_window;
     QMargins m_decoration;
-    QSize m_size;           // empty until the window is given its own size
-    QSize m_shown;          // the size shown where the compositor leaves it its own
-    QSize m_lastNormalSize; // the size last given in the normal state
-    bool m_bResizeWhenStateEnds = false;
+    QSize m_size;  // empty until the window is given its own size
+    QSize m_shown; // the size shown where the compositor leaves it its own
+    bool m_bKeepQueued = false;
 };
