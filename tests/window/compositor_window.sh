@@ -23,11 +23,12 @@
 # offers server-side decorations every window must have asked for them, and
 # got them, so that it has one title bar.
 #
-# VORNU_SCALE=1.25 (sway only) runs sway's output at that scale, its mode
-# the standard screen's size times the scale; the tests are skipped where
-# sway offers no fractional scale (wp_fractional_scale_manager_v1, from
-# sway 1.9 on: Debian 12's 1.7 has none) or Qt does not take it (Qt 6.4
-# draws at the next whole scale).
+# VORNU_SCALE=1.25 (sway and mutter) runs the compositor's output at that
+# scale, its mode the standard screen's size times the scale (mutter with
+# its experimental scale-monitor-framebuffer, as GNOME's fractional
+# scaling); the tests are skipped where the compositor offers no fractional
+# scale (wp_fractional_scale_manager_v1: Debian 12's sway 1.7 has none) or
+# Qt does not take it (Qt 6.4 draws at the next whole scale).
 #
 # VORNU_RUNS (default 1) runs the tests that many times, each under a
 # compositor of its own; VORNU_BUSY_CORES=N runs them on the last N
@@ -180,9 +181,12 @@ start_sway() {
         skip "sway's headless output did not take the mode ${device_width}x$device_height"
 }
 
-# A session bus of its own for the compositor and the calls made to it.
+# A session bus of its own for the compositor and the calls made to it; the
+# services it starts (dconf, which keeps the settings) keep to the private
+# home the compositor is given.
 start_bus() {
-    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" ||
+    HOME="$work" XDG_CONFIG_HOME="$work/config" dbus-daemon --session --fork --print-address=1 \
+        --print-pid=1 >"$work/bus" ||
         skip "no session bus could be started"
     DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
     BUS_PID=$(sed -n 2p "$work/bus")
@@ -197,23 +201,36 @@ display_config() {
 
 start_mutter() {
     start_bus
+    # At a scale of 2 the monitor has twice the standard screen's pixels; at
+    # a fractional one its mode is the screen times the scale, and mutter
+    # scales by a fraction with its experimental framebuffer scaling only.
+    local monitor=$((2 * VORNU_SCREEN_WIDTH))x$((2 * VORNU_SCREEN_HEIGHT)) monitor_scale=2.0
+    if [ "$scale" != 1 ]; then
+        monitor=${device_width}x$device_height monitor_scale=$scale
+        HOME="$work" XDG_CONFIG_HOME="$work/config" gsettings set org.gnome.mutter \
+            experimental-features "['scale-monitor-framebuffer']" ||
+            skip "mutter's experimental features could not be set"
+    fi
     HOME="$work" XDG_CONFIG_HOME="$work/config" mutter --headless --wayland --no-x11 \
-        --virtual-monitor "$((2 * VORNU_SCREEN_WIDTH))x$((2 * VORNU_SCREEN_HEIGHT))" \
-        --wayland-display "vornu-$$-$1" >"$work/compositor.log" 2>&1 &
+        --virtual-monitor "$monitor" --wayland-display "vornu-$$-$1" >"$work/compositor.log" 2>&1 &
     COMPOSITOR_PID=$!
     local name="vornu-$$-$1"
     wait_for "mutter did not start" eval 'socket_in_runtime "$name" &&
         display_config GetCurrentState >"$work/state" 2>/dev/null'
-    # The monitor at a scale of 2, with the serial, connector and mode of
-    # the current state.
+    # The monitor at its scale, with the serial, connector and mode of the
+    # current state.
     local serial connector mode
     serial=$(sed -n 's/^(uint32 \([0-9]*\),.*/\1/p' "$work/state")
     connector=$(grep -o "(('[^']*'" "$work/state" | head -n 1 | cut -d"'" -f2)
     mode=$(grep -o "\[('[^']*'" "$work/state" | head -n 1 | cut -d"'" -f2)
-    display_config ApplyMonitorsConfig "$serial" 1 "[(0, 0, 2.0, 0, true, [('$connector', '$mode', {})])]" "{}" \
-        >/dev/null || fail "mutter did not take a scale of 2 for $connector"
-    wait_for "mutter did not report the scale of 2" eval \
-        'display_config GetCurrentState | grep -q "(0, 0, 2.0,"'
+    if ! display_config ApplyMonitorsConfig "$serial" 1 "[(0, 0, $monitor_scale, 0, true, [('$connector', '$mode', {})])]" "{}" \
+        >/dev/null 2>"$work/apply.log"; then
+        # A fractional scale only where mutter offers it for the mode.
+        [ "$scale" = 1 ] || skip "$(mutter --version | head -n 1) does not take a scale of $scale: $(cat "$work/apply.log")"
+        fail "mutter did not take a scale of $monitor_scale for $connector"
+    fi
+    wait_for "mutter did not report the scale of $monitor_scale" eval \
+        'display_config GetCurrentState | grep -q "(0, 0, $monitor_scale,"'
     unset DBUS_SESSION_BUS_ADDRESS
 }
 
@@ -232,8 +249,8 @@ start_kwin() {
 
 # The output's scale and its size in device pixels.
 readonly scale=${VORNU_SCALE:-1}
-if [ "$scale" != 1 ] && [ "$compositor" != sway ]; then
-    echo "VORNU_SCALE is for sway only" >&2
+if [ "$scale" != 1 ] && [ "$compositor" != sway ] && [ "$compositor" != mutter ]; then
+    echo "VORNU_SCALE is for sway and mutter only" >&2
     exit 2
 fi
 device_width=$(awk -v s="$scale" -v w="$VORNU_SCREEN_WIDTH" 'BEGIN { print w * s }')
