@@ -439,13 +439,23 @@ TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) 
     EXPECT_TRUE(boxes.empty());
 }
 
+// Where the compositor does not maximize, the test is skipped before the
+// game starts: a window that ends as soon as it is shown may still be
+// taking the size a tiling compositor suggested it.
+class MaximizedDialogTest : public WaylandWindowTest {
+protected:
+    void SetUp() override {
+        const std::vector<WindowState> offered = OfferedStates();
+        if (std::find(offered.begin(), offered.end(), WindowState::Maximized) == offered.end())
+            GTEST_SKIP() << "the compositor does not maximize";
+        WaylandWindowTest::SetUp();
+    }
+};
+
 // A maximized settings dialog takes the size, stays modal and tied to the
 // main window, comes back at its own size, and closes as before; the game
 // behind it is kept.
-TEST_F(WaylandWindowTest, DialogStaysModalAboveTheWindowWhenMaximized) {
-    const std::vector<WindowState> offered = OfferedStates();
-    if (std::find(offered.begin(), offered.end(), WindowState::Maximized) == offered.end())
-        GTEST_SKIP() << "the compositor does not maximize";
+TEST_F(MaximizedDialogTest, StaysModalAboveTheWindow) {
     PlayAMove();
     const ClientImage before = Screen();
     WithSettingsDialog([&](CDialog& dialog) {
