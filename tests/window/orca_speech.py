@@ -4,11 +4,11 @@ through the X server, and each step checks what Orca said for it, in order,
 waiting for the utterance that ends the step: the cell each cursor key
 reaches and nothing else (never a whole row), every move read out with the
 computer's answer and whose turn it is, a refused move told apart, the
-outcome with the last moves before the outcome box, the board told once
+outcome with the last moves and the outcome box, the board told once
 when the focus comes back to it, and in the settings dialog each field with
 its label and what it holds, and a list's new item when an arrow key
-changes it, and the board once more after the menu. Prints the transcript: each key, and what
-Orca said for it.
+changes it, and the board once more after the menu. Prints the
+transcript: each key, and what Orca said for it.
 
 Arguments: the private work folder, then the command that starts the game."""
 
@@ -20,16 +20,19 @@ from orca import orca_platform
 from orca_session import Failure, Session
 
 ORCA = int(orca_platform.version.split(".")[0])
-# Orca's own words, where its generations differ: Orca 43 (Debian 12) reads
-# out a message as the notification the game shows, role first; Orca 48
-# (Debian 13) reads the game's announcement as it is. Orca 48 says the frame
-# without a full stop, and when it comes back without its role, the outcome
-# box's text without a full stop and a button without "push", and reads the board's description after its name when the board
-# gets the focus. Orca 48 also handles the outcome box's focus before an
-# announcement that came just before it, so that the last moves may be heard
-# after the box, and the box's reading may be cut short by what comes
-# after it (the key's echo, the announcement): of the box, its button at
-# least is read.
+# The requirements are the same for both of Orca's generations; what is
+# expected differs only in Orca's own words and ways. Orca 43 (Debian 12)
+# reads out a message as the notification the game shows, role first;
+# Orca 48 (Debian 13) reads the game's announcement as it is. Orca 48 says
+# a window's name and role without a full stop (the frame, when the focus
+# comes back to it, without its role), the outcome box's text without a
+# full stop and a button without "push", and reads the board's description
+# after its name when the board gets the focus. It handles the outcome
+# box's focus before an announcement that came just before it, so that the
+# last moves may be heard after the box, and the box's reading may be cut
+# short by what comes after it (the key's echo, the announcement): of the
+# box, its button at least is read. It also echoes a key once it has
+# handled it, which can cut short the name of the window the key brought.
 NOTICE = "notification " if ORCA < 48 else ""
 
 
@@ -185,8 +188,10 @@ class Game:
             expected = ["left alt", "Uj."]
         else:
             # Orca 48 echoes J as a character, which the transcript module
-            # does not write as its text, and names the menu bar's item.
-            expected = ["left alt", said[1] if len(said) == 4 else "j", "Játszma.", "Uj."]
+            # writes as no text of its own (stray bytes, on up to a few
+            # lines), and names the menu bar's item.
+            echo = said[1:-2] if len(said) - 3 in range(4) else ["j"]
+            expected = ["left alt", *echo, "Játszma.", "Uj."]
         if said != expected:
             raise Failure(f"Alt+J: Orca said {said}, expected {expected}")
 
