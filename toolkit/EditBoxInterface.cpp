@@ -1,5 +1,7 @@
 #include "toolkit/private/EditBoxInterface.h"
 
+#include "toolkit/private/QtGeneration.h"
+
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
@@ -96,8 +98,40 @@ private:
 
 } // namespace
 
+#if VORNU_QT_TELLS_FOCUSED_STATE
+
+namespace {
+
+// Tells the box focused as it gets the focus, before the box selects its
+// text. Qt tells the focus only after the box has handled it, and so after
+// the selection and the caret; a screen reader that takes up the caret
+// first takes the box for the focus without a word (Orca 48 does, when the
+// focus comes a moment later) and then says nothing of the focus: neither
+// the box's label nor its role.
+class CFocusFirst : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+            QAccessible::State focused;
+            focused.focused = true;
+            QAccessibleStateChangeEvent notice(watched, focused);
+            QAccessible::updateAccessibility(&notice);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+#endif
+
 void AfxMakeEditBoxReadable(QLineEdit* edit) {
     // Registered for the box before anything asks for it, the interface is
     // the one Qt hands out for the box, and Qt deletes it with the box.
     QAccessible::registerAccessibleInterface(new CEditBoxInterface(edit));
+#if VORNU_QT_TELLS_FOCUSED_STATE
+    edit->installEventFilter(new CFocusFirst(edit)); // the box owns it
+#endif
 }

@@ -42,7 +42,8 @@ def window(said):
 
 
 FRAME = window("Vornu frame")
-FRAME_AGAIN = "Vornu frame." if ORCA < 48 else "Vornu"
+# Orca 48 names the frame the focus comes back to with or without its role.
+FRAMES_AGAIN = ["Vornu frame."] if ORCA < 48 else ["Vornu", "Vornu frame"]
 BUTTON = "push button" if ORCA < 48 else "button"
 # Orca 43 speaks the menu item's three dots, Orca 48 leaves them to the voice.
 SETTINGS_ITEM = "Beállítás dot dot dot" if ORCA < 48 else "Beállítás..."
@@ -117,17 +118,24 @@ class Game:
         self.say(key, said)
         return said
 
-    def expect(self, said, expected, what, window=None):
+    def expect(self, said, expected, what, window=False):
         """What Orca said for a key, but for the key's echo, must be what is
-        expected. Orca 48 echoes a key once it has handled it, which can be
-        after the window the key brought (the one expected first, window)
-        was announced, and then cuts the window's name short."""
+        expected: one list, or any of several. Where the key brings a window
+        (its name expected first), Orca 48 echoes the key once it has
+        handled it, which can be after the window was announced, and then
+        cuts the window's name short."""
         echo = KEY_ECHO.get(what.split()[0])
         heard = [line for line in said if line != echo]
-        cut = ORCA >= 48 and window is not None and expected[:1] == [window] and \
-            echo in said and heard == expected[1:]
-        if heard != expected and not cut:
-            raise Failure(f"{what}: Orca said {said}, expected {expected}")
+        choices = expected if isinstance(expected[0], list) else [expected]
+        if ORCA >= 48 and window and echo in said:
+            choices = choices + [choice[1:] for choice in choices]
+        if heard not in choices:
+            raise Failure(f"{what}: Orca said {said}, expected {' or '.join(map(str, choices))}")
+
+    def board_again(self):
+        """What Orca says when the focus comes back to the board from a window
+        above it."""
+        return [self.board(frame) for frame in FRAMES_AGAIN]
 
     def step(self, key, cell):
         """One cursor key: Orca says the cell reached, and only it."""
@@ -251,7 +259,7 @@ def main():
             raise Failure(f"the outcome box was read as {box}, expected {OUTCOME_BOX}")
         cell = cell_name("X", game.at) + "."
         said = game.press("Return", lambda line: line.strip() == cell, "the board again")
-        game.expect(said, game.board(FRAME_AGAIN), "Return on the box", FRAME_AGAIN)
+        game.expect(said, game.board_again(), "Return on the box", window=True)
         game.refuse("A játszma véget ért: A Kör nyert.")
 
         # The settings dialog: each field with its label and what it holds,
@@ -263,7 +271,14 @@ def main():
         game.expect(said, [SETTINGS_ITEM], "Right in the menu")
         said = game.press("Return", lambda line: line.strip() == f"OK {BUTTON}.", "the dialog")
         dialog = window("Beállítások dialog")
-        game.expect(said, [dialog, f"OK {BUTTON}."], "Return on the item", dialog)
+        opened = [dialog, f"OK {BUTTON}."]
+        # The focus comes back to the board as the menu closes, before the
+        # dialog takes it: Orca 48 may take up the board's focus before the
+        # dialog's, after the dialog's window, and read the board in between.
+        between = [board[:length] for board in game.board_again() for length in (3, 4)]
+        bounced = [start + b + opened for b in between for start in ([], [dialog])]
+        game.expect(said, [opened] + (bounced if ORCA >= 48 else []), "Return on the item",
+                    window=True)
         said = game.press("Tab", lambda line: line.strip() == f"Mégsem {BUTTON}.", "Mégsem")
         game.expect(said, [f"Mégsem {BUTTON}."], "Tab to Mégsem")
         # Tab selects the box's text, and Orca says so.
@@ -277,7 +292,7 @@ def main():
         game.expect(said, COMPUTER_LIST, "Tab to the second list")
         cell = cell_name("X", game.at) + "."
         said = game.press("Escape", lambda line: line.strip() == cell, "the board after the dialog")
-        game.expect(said, game.board(FRAME_AGAIN), "Escape on the dialog", FRAME_AGAIN)
+        game.expect(said, game.board_again(), "Escape on the dialog", window=True)
 
         # Out of the menu: the menu bar's item, then the board once and the cell.
         print("menu", flush=True)
