@@ -89,14 +89,51 @@ bool WaitUntil(const std::function<bool()>& done) {
     return done();
 }
 
+// Where the compositor's screen shows the client area's device pixels as
+// they are, once it has taken the last frame (waited for up to 30 s).
+std::optional<CPoint> WhereShown(const ClientImage& client, double ratio) {
+    std::optional<CPoint> at;
+    WaitUntil([&] {
+        at = FindOnScreen(AfxTest::GrabCompositorScreen(), client, ratio);
+        return at.has_value();
+    });
+    return at;
+}
+
 // Whether the compositor's screen shows the client area's device pixels as
-// they are, once it has taken the last frame (waited for up to 30 s); true
-// where the compositor offers no screenshots.
+// they are; true where the compositor offers no screenshots.
 bool ShownByCompositor(const ClientImage& client, double ratio) {
-    if (!AfxTest::HasCompositorScreenshots())
-        return true;
-    return WaitUntil(
-        [&] { return FindOnScreen(AfxTest::GrabCompositorScreen(), client, ratio).has_value(); });
+    return !AfxTest::HasCompositorScreenshots() || WhereShown(client, ratio).has_value();
+}
+
+// Whether the compositor's screen shows the client area's device pixels
+// with its top-left corner at origin, as many of them as lie on the screen
+// (some must), once it has taken the last frame (waited for up to 30 s).
+bool ShownAt(const ClientImage& client, CPoint origin) {
+    return WaitUntil([&] {
+        const ClientImage screen = AfxTest::GrabCompositorScreen();
+        int seen = 0;
+        for (int cy = 0; cy < client.height; ++cy) {
+            const int y = origin.y + cy;
+            for (int cx = 0; cx < client.width && y >= 0 && y < screen.height; ++cx) {
+                const int x = origin.x + cx;
+                if (x < 0 || x >= screen.width)
+                    continue;
+                if (screen.At(x, y) != client.At(cx, cy))
+                    return false;
+                ++seen;
+            }
+        }
+        return seen > 0;
+    });
+}
+
+// Whether the compositor leaves a window it puts on the full screen where
+// it was (VORNU_FULLSCREEN_IN_PLACE, which compositor_window.sh sets for
+// weston 14).
+bool FullScreenInPlace() {
+    const char* inPlace = std::getenv("VORNU_FULLSCREEN_IN_PLACE");
+    return inPlace != nullptr && std::strcmp(inPlace, "1") == 0;
 }
 
 // The same pixels, or how many differ and where the first does.
@@ -315,6 +352,13 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     const ClientImage before = Screen();
     const CSize size = OuterSize(Frame());
     const CSize shown = AfxTest::GetShownSize(Frame());
+    const bool inPlace = GetParam() == WindowState::FullScreen && FullScreenInPlace() &&
+                         AfxTest::HasCompositorScreenshots();
+    const std::optional<CPoint> normalAt =
+        inPlace ? WhereShown(before, Ratio()) : std::optional<CPoint>();
+    if (inPlace) {
+        ASSERT_TRUE(normalAt) << "the compositor does not show the client area";
+    }
 
     const std::vector<WindowState> states = AfxTest::RequestWindowState(Frame(), GetParam());
     DrawAndWait();
@@ -325,7 +369,18 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     EXPECT_GT(taken.cy, shown.cy);
     EXPECT_EQ(OuterSize(Frame()), size) << "the window's own size changed";
     ASSERT_EQ(Screen().pixels, before.pixels) << Picture().Text();
-    if (AfxTest::HasCompositorScreenshots()) {
+    if (inPlace) {
+        // weston 14 shows the window at the full screen's size where it was
+        // in the normal state, partly beyond the screen's edges (a bare
+        // xdg-shell client that acks the configure and commits a buffer of
+        // the configured size stays there too): the client area has moved
+        // within the window by half the room the window gained.
+        auto device = [this](long edge) { return static_cast<int>(std::lround(edge * Ratio())); };
+        const CPoint at(normalAt->x + device((taken.cx - shown.cx) / 2),
+                        normalAt->y + device((taken.cy - shown.cy) / 2));
+        EXPECT_TRUE(ShownAt(before, at))
+            << "the compositor does not show the client area where the window was";
+    } else if (AfxTest::HasCompositorScreenshots()) {
         EXPECT_TRUE(ShownByCompositor(before, Ratio()))
             << "the compositor does not show the client area";
     }

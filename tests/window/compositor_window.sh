@@ -99,6 +99,13 @@ case $compositor in
 weston)
     need weston weston-screenshooter
     export VORNU_WINDOW_STATES=maximized,fullscreen VORNU_SCREENSHOT=weston-screenshooter
+    # weston 14 (Debian 13) shows a window put on the full screen at the
+    # size it configured but leaves it where it was, the panel still
+    # shown and no black behind it; so it does with a bare xdg-shell client
+    # that acks the configure and commits a buffer of that size. weston 10
+    # (Debian 12) moves it to the screen's corner.
+    weston_major=$(weston --version 2>/dev/null | sed -n 's/^weston \([0-9]*\)\..*/\1/p')
+    [ "${weston_major:-0}" -ge 14 ] && export VORNU_FULLSCREEN_IN_PLACE=1
     ;;
 sway)
     need sway grim setpriv
