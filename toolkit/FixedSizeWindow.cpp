@@ -10,11 +10,18 @@
 #include <QRegion>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
 
 namespace {
 
 // The states in which the compositor names the size the window takes.
 constexpr Qt::WindowStates g_namedSize = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// xdg_toplevel's request set_max_size, by its number in the xdg-shell
+// protocol.
+constexpr uint32_t g_nSetMaxSizeRequest = 7;
 
 } // namespace
 
@@ -55,6 +62,9 @@ void CFixedSizeWindow::SetSize(QWidget* window, QSize size) {
     if (!(window->windowState() & g_namedSize))
         window->resize(fixed->m_shown);
     fixed->PlaceContents();
+    // Qt has just told the compositor that the window has no largest size.
+    fixed->m_bLargestToSend = true;
+    fixed->SendLargestSize();
 }
 
 QSize CFixedSizeWindow::ShownSize() const {
@@ -71,6 +81,8 @@ void CFixedSizeWindow::TakeRatio() {
     // at the new ratio.
     m_shown = shown;
     m_window->setMinimumSize(shown);
+    m_bLargestToSend = true;
+    SendLargestSize();
     KeepOwnSizeSoon();
 }
 
@@ -131,6 +143,27 @@ void CFixedSizeWindow::KeepOwnSize() {
     m_window->resize(m_shown);
 }
 
+void CFixedSizeWindow::SendLargestSize() {
+    // Qt tells the compositor the largest size it holds the window to
+    // itself, and holds the window to it even where the compositor names a
+    // larger one for a state; so the window's own size is sent as its
+    // largest here, on Qt's own xdg_toplevel, with the window held to no
+    // largest size in Qt. A compositor then knows that the window has one
+    // size: KWin offers no maximize for it, sway lets it float.
+    QWindow* handle = m_window->windowHandle();
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!m_bLargestToSend || m_size.isEmpty() || handle == nullptr || native == nullptr)
+        return;
+    // There is none before the window first shows.
+    auto* toplevel =
+        static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", handle));
+    if (toplevel == nullptr)
+        return;
+    wl_proxy_marshal_flags(toplevel, g_nSetMaxSizeRequest, nullptr, wl_proxy_get_version(toplevel),
+                           0, m_shown.width(), m_shown.height());
+    m_bLargestToSend = false;
+}
+
 void CFixedSizeWindow::PaintGround() {
     // Beneath the decorations and the contents, which are drawn over it.
     const QRegion ground =
@@ -174,6 +207,8 @@ bool CFixedSizeWindow::eventFilter(QObject*, QEvent* event) {
         KeepOwnSizeSoon();
         break;
     case QEvent::Paint:
+        // The frame this paint draws is committed with the largest size.
+        SendLargestSize();
         PaintGround();
         break;
 #if VORNU_QT_HAS_DEVICE_PIXEL_RATIO_CHANGE_EVENT
@@ -181,8 +216,12 @@ bool CFixedSizeWindow::eventFilter(QObject*, QEvent* event) {
         TakeRatio();
         break;
 #endif
-    case QEvent::WindowStateChange:
     case QEvent::Show:
+        // Shown again, the window has a new xdg_toplevel.
+        m_bLargestToSend = true;
+        KeepOwnSizeSoon();
+        break;
+    case QEvent::WindowStateChange:
         KeepOwnSizeSoon();
         break;
     default:

@@ -10,9 +10,11 @@
 # qt6-svg-dev: the toolkit draws an icon's scalable picture at the sizes it
 # has no image for.
 # libwayland-dev: the toolkit reads what a Wayland compositor offers and
-# reports on a connection of its own.
-vornu_packages_build=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
-    libwayland-dev)
+# reports on a connection of its own. qt6-base-private-dev: it tells the
+# compositor a window's largest size on Qt's own xdg_toplevel, which Qt's
+# platform interface hands out.
+vornu_packages_build=(g++ cmake make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+    fonts-dejavu-core libwayland-dev)
 # Qt's Wayland platform, for a Wayland session without X.
 vornu_packages_play=(qt6-wayland)
 # dpkg-buildflags and dpkg-shlibdeps, and file, with which CPack finds the
@@ -22,15 +24,14 @@ vornu_packages_package=(dpkg-dev file)
 # properties, screenshots and the clipboard.
 vornu_packages_window=(xvfb xdotool x11-utils imagemagick xclip)
 # The tests set the offscreen platform's screen and turn Qt's accessibility
-# on through Qt's platform interfaces, whose headers are among Qt's private
-# ones; the screen-reader test reads the real game through AT-SPI on buses of
-# its own, and another plays through Orca itself, with speech-dispatcher
+# on through Qt's platform interfaces too; the screen-reader test reads the
+# real game through AT-SPI on buses of its own, and another plays through Orca itself, with speech-dispatcher
 # writing what Orca says to a file, metacity managing the windows and the
 # accessibility settings in dconf (espeak-ng is speech-dispatcher's voice
 # where the machine's own settings are used); one test runs the game on Qt's
 # Wayland platform under a headless weston, sway, mutter and KWin of their
 # own, also with stress-ng keeping its processors busy.
-vornu_packages_test=(qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev "${vornu_packages_window[@]}"
+vornu_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev "${vornu_packages_window[@]}"
     dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland librsvg2-bin desktop-file-utils
     appstream lintian stress-ng orca speech-dispatcher espeak-ng metacity libglib2.0-bin
     dconf-gsettings-backend sway grim mutter kwin-wayland kwin-style-breeze)

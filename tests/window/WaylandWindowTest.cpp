@@ -307,17 +307,35 @@ TEST_F(WaylandWindowTest, DrawsOnWholeDevicePixelsAtTheCompositorsScale) {
     EXPECT_TRUE(boxes.empty());
 }
 
-// The states this compositor offers, as the script names them in
-// VORNU_WINDOW_STATES ("maximized,fullscreen" unless it says otherwise).
-std::vector<WindowState> OfferedStates() {
-    const char* names = std::getenv("VORNU_WINDOW_STATES");
-    const std::string list = names ? names : "maximized,fullscreen";
+// The states named in the environment variable, or in otherwise where it
+// is not set.
+std::vector<WindowState> NamedStates(const char* variable, const char* otherwise) {
+    const char* names = std::getenv(variable);
+    const std::string list = names ? names : otherwise;
     std::vector<WindowState> states;
     if (list.find("fullscreen") != std::string::npos)
         states.push_back(WindowState::FullScreen);
     if (list.find("maximized") != std::string::npos)
         states.push_back(WindowState::Maximized);
     return states;
+}
+
+// What this compositor does with a window of one size, as the script names
+// it: the states it puts the window in at a larger size of its own
+// (VORNU_WINDOW_STATES, "maximized,fullscreen" unless it says otherwise),
+// those it puts it in at its one size or a larger one (VORNU_KEPT_STATES:
+// mutter 43 keeps a window of one size at it on the full screen, mutter 48
+// gives it the screen's), and those it
+// does not put it in (VORNU_REFUSED_STATES), as a compositor that offers no
+// maximize for it.
+std::vector<WindowState> OfferedStates() {
+    return NamedStates("VORNU_WINDOW_STATES", "maximized,fullscreen");
+}
+std::vector<WindowState> KeptStates() {
+    return NamedStates("VORNU_KEPT_STATES", "");
+}
+std::vector<WindowState> RefusedStates() {
+    return NamedStates("VORNU_REFUSED_STATES", "");
 }
 
 // How many rapid state requests the toggle test makes: VORNU_TOGGLES, or 200.
@@ -336,8 +354,8 @@ class WindowStateRequestTest : public WaylandWindowTest,
                                public ::testing::WithParamInterface<WindowState> {
 protected:
     void SetUp() override {
-        const std::vector<WindowState> offered = OfferedStates();
-        if (std::find(offered.begin(), offered.end(), GetParam()) == offered.end())
+        if (!Contains(OfferedStates(), GetParam()) && !Contains(KeptStates(), GetParam()) &&
+            !Contains(RefusedStates(), GetParam()))
             GTEST_SKIP() << "the compositor does not offer " << StateName(GetParam());
         WaylandWindowTest::SetUp();
     }
@@ -346,7 +364,8 @@ protected:
 // The compositor puts the window in the state: the window takes the size
 // the compositor names, and the board keeps its size and its pixels in it;
 // once the state ends the window has its own size again, and the game goes
-// on.
+// on. A compositor told that the window has one size may name that size
+// for the state, or not put the window in it at all.
 TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     PlayAMove();
     const ClientImage before = Screen();
@@ -362,13 +381,25 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
 
     const std::vector<WindowState> states = AfxTest::RequestWindowState(Frame(), GetParam());
     DrawAndWait();
+    if (Contains(RefusedStates(), GetParam())) {
+        EXPECT_FALSE(Contains(states, GetParam())) << "the compositor put the window in it";
+        EXPECT_EQ(AfxTest::GetWindowState(Frame()), WindowState::Normal);
+        EXPECT_EQ(AfxTest::GetShownSize(Frame()), shown);
+        ASSERT_EQ(Screen().pixels, before.pixels) << Picture().Text();
+        PlayAMove();
+        return;
+    }
     EXPECT_TRUE(Contains(states, GetParam())) << "the compositor did not put the window in it";
     EXPECT_EQ(AfxTest::GetWindowState(Frame()), GetParam());
     const CSize taken = AfxTest::GetShownSize(Frame());
-    EXPECT_GT(taken.cx, shown.cx);
-    EXPECT_GT(taken.cy, shown.cy);
+    const bool larger = taken.cx > shown.cx && taken.cy > shown.cy;
+    if (Contains(KeptStates(), GetParam()))
+        EXPECT_TRUE(larger || taken == shown) << taken.cx << "x" << taken.cy;
+    else
+        EXPECT_TRUE(larger) << taken.cx << "x" << taken.cy;
     EXPECT_EQ(OuterSize(Frame()), size) << "the window's own size changed";
     ASSERT_EQ(Screen().pixels, before.pixels) << Picture().Text();
+    ClientImage inState;
     if (inPlace) {
         // weston 14 shows the window at the full screen's size where it was
         // in the normal state, partly beyond the screen's edges (a bare
@@ -380,9 +411,11 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
                         normalAt->y + device((taken.cy - shown.cy) / 2));
         EXPECT_TRUE(ShownAt(before, at))
             << "the compositor does not show the client area where the window was";
+        inState = AfxTest::GrabCompositorScreen();
     } else if (AfxTest::HasCompositorScreenshots()) {
         EXPECT_TRUE(ShownByCompositor(before, Ratio()))
             << "the compositor does not show the client area";
+        inState = AfxTest::GrabCompositorScreen();
     }
 
     AfxTest::RequestWindowState(Frame(), WindowState::Normal);
@@ -404,7 +437,14 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     ASSERT_TRUE(at) << "the compositor no longer shows the client area";
     const CPoint corner(at->x < screen.width / 2 ? screen.width - 1 : 0,
                         at->y < screen.height / 2 ? screen.height - 1 : 0);
-    EXPECT_NE(screen.At(corner.x, corner.y), RGB(0, 0, 0)) << "the desktop is not shown";
+    // The corner far from the window shows the desktop: not black (the
+    // full screen's surround), or, where the compositor's desktop is black
+    // (sway 1.10), not what it showed in the state.
+    ASSERT_EQ(inState.width, screen.width);
+    ASSERT_EQ(inState.height, screen.height);
+    const COLORREF desktop = screen.At(corner.x, corner.y);
+    EXPECT_TRUE(desktop != RGB(0, 0, 0) || desktop != inState.At(corner.x, corner.y))
+        << "the desktop is not shown";
 
     PlayAMove();
     EXPECT_TRUE(boxes.empty());
@@ -420,7 +460,9 @@ INSTANTIATE_TEST_SUITE_P(States, WindowStateRequestTest,
 // state at once, with a key or a repaint in between now and then; answers
 // how many of the states the window reached.
 int ToggleStates(CWnd& wnd, int toggles, const std::function<void(int)>& between) {
-    const std::vector<WindowState> offered = OfferedStates();
+    std::vector<WindowState> offered = OfferedStates();
+    for (const WindowState state : KeptStates())
+        offered.push_back(state);
     // Each state and out of it again: asked by the program, a state taken
     // straight from another is one weston answers with a size no window
     // can take (unset_fullscreen after set_maximized configures a
@@ -447,7 +489,7 @@ int ToggleStates(CWnd& wnd, int toggles, const std::function<void(int)>& between
 // pixels, and a dialog put through the same stays modal and keeps its size.
 TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) {
     const int toggles = Toggles();
-    if (OfferedStates().empty())
+    if (OfferedStates().empty() && KeptStates().empty())
         GTEST_SKIP() << "the compositor offers no state to toggle";
     PlayAMove();
     // The cursor shows; the keys pressed between the toggles move it, as

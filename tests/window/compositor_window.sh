@@ -15,8 +15,9 @@
 #
 # The client's side of the protocol is logged. Every top-level window must
 # have told the compositor its whole size (on a compositor that draws the
-# decorations, without them) as its smallest, and that or none as its
-# largest: a window of fixed size takes the larger size a compositor names
+# decorations, without them) as its smallest and as its largest, so that
+# the compositor offers no maximize where it can leave it out; a window of
+# fixed size still takes the larger size a compositor names
 # and keeps its contents at their own size inside it, and in the normal
 # state, which every test leaves it in, it is at its own size again, the
 # last that it committed, whatever size the compositor suggests. Where the compositor
@@ -115,12 +116,16 @@ sway)
     ;;
 mutter)
     need mutter dbus-daemon gdbus
-    # No screenshot client works without GNOME's shell.
-    export VORNU_WINDOW_STATES=maximized,fullscreen VORNU_SCREENSHOT=none
+    # No screenshot client works without GNOME's shell. mutter 43 gives a
+    # window of one size the full screen at that size, mutter 48 at the
+    # screen's.
+    export VORNU_WINDOW_STATES=maximized VORNU_KEPT_STATES=fullscreen VORNU_SCREENSHOT=none
     ;;
 kwin)
     need kwin_wayland dbus-daemon
-    export VORNU_WINDOW_STATES=maximized,fullscreen VORNU_SCREENSHOT=none
+    # KWin offers no maximize for a window of one size, and refuses to
+    # maximize it.
+    export VORNU_WINDOW_STATES=fullscreen VORNU_REFUSED_STATES=maximized VORNU_SCREENSHOT=none
     ;;
 *)
     echo "unknown compositor: $compositor" >&2

@@ -4,7 +4,7 @@
 # after that minimum was set, the size it showed itself at before the
 # compositor gave it another (a window's own size changes with the scale
 # where the compositor's fractional scale comes after its first frame), and
-# its last maximum size is that too or none (0x0), and the last window
+# its last maximum size is that too, and the last window
 # geometry it committed, out of every state it was put in, is that size
 # again; else "toplevel N min AxB max CxD geometry WxH last LxM".
 
@@ -30,7 +30,7 @@ function finish(toplevel,    size) {
         return
     size = geometry[toplevel]
     ++count
-    if (minimum[toplevel] == size && (maximum[toplevel] == size || maximum[toplevel] == "0x0") &&
+    if (minimum[toplevel] == size && maximum[toplevel] == size &&
         last[toplevel] == size)
         print "toplevel", count, "own", size
     else

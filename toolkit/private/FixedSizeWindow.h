@@ -19,7 +19,9 @@ class QWidget;
 // ends. In the normal state the compositor only suggests a size (a tile's,
 // or the one it remembers from before a quick run of states, which may be
 // the full screen's), and the window keeps its own: a tiling compositor
-// then centres it in its tile, a floating one takes its size. Elsewhere
+// then shows it inside its tile, a floating one takes its size. The
+// compositor is told that the window has that one size, as its smallest and
+// its largest. Elsewhere
 // the window system keeps the window at the size it is told, and the
 // window is simply of fixed size.
 class CFixedSizeWindow : public QObject {
@@ -53,6 +55,8 @@ private:
     // own size back if the normal state finds it at another.
     void KeepOwnSizeSoon();
     void KeepOwnSize();
+    // Tells the compositor the window's own size as its largest, once it can.
+    void SendLargestSize();
     // The room around the contents, in the ground colour.
     void PaintGround();
 
@@ -61,4 +65,5 @@ private:
     QSize m_size;  // empty until the window is given its own size
     QSize m_shown; // the size shown where the compositor leaves it its own
     bool m_bKeepQueued = false;
+    bool m_bLargestToSend = false;
 };
