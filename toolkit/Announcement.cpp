@@ -1,5 +1,6 @@
 #include "toolkit/private/Announcement.h"
 
+#include "toolkit/private/AccessibleNotice.h"
 #include "toolkit/private/QtGeneration.h"
 
 #include <QAccessibleWidget>
@@ -58,8 +59,7 @@ void AfxAnnounce(QAccessibleInterface* source, const QString& text) {
         notice->hide();
     }
     notice->setProperty(g_pszNoticeText, text);
-    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    AfxTellAccessible(notice, QAccessible::ObjectShow);
 }
 
 #endif

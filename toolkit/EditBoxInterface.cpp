@@ -1,5 +1,6 @@
 #include "toolkit/private/EditBoxInterface.h"
 
+#include "toolkit/private/AccessibleNotice.h"
 #include "toolkit/private/QtGeneration.h"
 
 #include <QAccessibleWidget>
@@ -113,12 +114,8 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
-            QAccessible::State focused;
-            focused.focused = true;
-            QAccessibleStateChangeEvent notice(watched, focused);
-            QAccessible::updateAccessibility(&notice);
-        }
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            AfxTellFocusedState(watched);
         return false;
     }
 };

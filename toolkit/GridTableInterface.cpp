@@ -2,6 +2,7 @@
 
 #include "toolkit/AccessibleGrid.h"
 #include "toolkit/Codes.h"
+#include "toolkit/private/AccessibleNotice.h"
 #include "toolkit/private/Announcement.h"
 #include "toolkit/private/GridCellInterface.h"
 #include "toolkit/private/QtGeneration.h"
@@ -65,10 +66,6 @@ QAccessibleInterface* CGridTableInterface::FocusCell() const {
 void CGridTableInterface::RenewCells() {
     // Qt's event for children changed as a whole does not reach AT-SPI
     // clients in a form they read, so each cell is told of by itself.
-    auto tell = [](QAccessibleInterface* cell, QAccessible::Event type) {
-        QAccessibleEvent notice(cell, type);
-        QAccessible::updateAccessibility(&notice);
-    };
     if (m_cells.empty()) // nobody has seen a cell yet
         return;
     if (columnCount() == m_nCellColumns && rowCount() == m_nCellRows) {
@@ -80,11 +77,11 @@ void CGridTableInterface::RenewCells() {
     }
     for (const auto& [index, id] : m_cells) {
         if (QAccessibleInterface* cell = QAccessible::accessibleInterface(id))
-            tell(cell, QAccessible::ObjectDestroyed);
+            AfxTellAccessible(cell, QAccessible::ObjectDestroyed);
     }
     ForgetCells();
     for (int index = 0; index < childCount(); ++index)
-        tell(child(index), QAccessible::ObjectCreated);
+        AfxTellAccessible(child(index), QAccessible::ObjectCreated);
 }
 
 #if VORNU_QT_TELLS_CHANGED_TEXT
@@ -101,8 +98,7 @@ void CGridTableInterface::TellRenamed(QAccessibleInterface* cell) {
         m_nHeldRename = indexOfChild(cell);
         return;
     }
-    QAccessibleEvent notice(cell, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&notice);
+    AfxTellAccessible(cell, QAccessible::NameChanged);
 }
 
 void CGridTableInterface::TellDescribed() {
@@ -110,8 +106,7 @@ void CGridTableInterface::TellDescribed() {
         m_bHeldDescription = true;
         return;
     }
-    QAccessibleEvent notice(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&notice);
+    AfxTellAccessible(this, QAccessible::DescriptionChanged);
 }
 
 void CGridTableInterface::TellHeldRename() {
@@ -119,8 +114,7 @@ void CGridTableInterface::TellHeldRename() {
     if (cell == nullptr || cell == FocusCell())
         return;
     m_nHeldRename = -1;
-    QAccessibleEvent notice(cell, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&notice);
+    AfxTellAccessible(cell, QAccessible::NameChanged);
 }
 
 void CGridTableInterface::TellHeldBack() {
@@ -134,13 +128,11 @@ void CGridTableInterface::TellHeldBack() {
 // Qt 6.4 tells a new name or description without the text, and screen
 // readers read out neither: the announcement is all they say of a move.
 void CGridTableInterface::TellRenamed(QAccessibleInterface* cell) {
-    QAccessibleEvent notice(cell, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&notice);
+    AfxTellAccessible(cell, QAccessible::NameChanged);
 }
 
 void CGridTableInterface::TellDescribed() {
-    QAccessibleEvent notice(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&notice);
+    AfxTellAccessible(this, QAccessible::DescriptionChanged);
 }
 
 void CGridTableInterface::TellHeldRename() {}
@@ -312,8 +304,7 @@ void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild) {
             table->TellDescribed();
             return;
         }
-        QAccessibleEvent notice(table, type);
-        QAccessible::updateAccessibility(&notice);
+        AfxTellAccessible(table, type);
         return;
     }
     QAccessibleInterface* cell = table->child(idChild - 1);
@@ -323,8 +314,7 @@ void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild) {
         table->TellRenamed(cell);
         return;
     }
-    QAccessibleEvent notice(cell, type);
-    QAccessible::updateAccessibility(&notice);
+    AfxTellAccessible(cell, type);
     // The cell left is told renamed once the screen reader has the focus
     // elsewhere.
     if (type == QAccessible::Focus)
@@ -352,11 +342,8 @@ void AfxNotifyFocusCell(CClientArea* area) {
     // (Orca 48 drops a focus given when the same object's focus is taken back
     // later in its queue, as a focus event for the cell would do at once, and
     // names no container of a table cell that gets the focus.)
-    QAccessible::State focused;
-    focused.focused = true;
-    QAccessibleStateChangeEvent notice(cell, focused);
+    AfxTellFocusedState(cell);
 #else
-    QAccessibleEvent notice(cell, QAccessible::Focus);
+    AfxTellAccessible(cell, QAccessible::Focus);
 #endif
-    QAccessible::updateAccessibility(&notice);
 }
