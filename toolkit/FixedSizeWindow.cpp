@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
 
 #include <wayland-client.h>
 
@@ -19,9 +20,11 @@ namespace {
 // The states in which the compositor names the size the window takes.
 constexpr Qt::WindowStates g_namedSize = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// xdg_toplevel's request set_max_size, by its number in the xdg-shell
-// protocol.
+// The requests the toolkit sends itself, by their numbers in the xdg-shell
+// protocol: xdg_toplevel's set_max_size and xdg_surface's
+// set_window_geometry.
 constexpr uint32_t g_nSetMaxSizeRequest = 7;
+constexpr uint32_t g_nSetWindowGeometryRequest = 3;
 
 } // namespace
 
@@ -164,6 +167,38 @@ void CFixedSizeWindow::SendLargestSize() {
     m_bLargestToSend = false;
 }
 
+void CFixedSizeWindow::SendGeometry(bool bAlways) {
+    // Qt sends the window geometry only while it takes the window for
+    // shown, and it takes a window whose last frame the compositor has not
+    // taken within 100 ms for hidden (a busy compositor is that late). A
+    // configure it applies meanwhile, maximized or back to normal, it
+    // acknowledges without the window's new geometry, and Qt 6.4 sends none
+    // when the window shows again (Qt 6.8 does): the frame drawn then at the
+    // new size went with the old geometry, and weston ended the connection
+    // of a maximized window so. So the geometry is sent here as well, after each
+    // resize and before a frame whose size it has not been sent for.
+    QWindow* handle = m_window->windowHandle();
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!m_bDrawn || handle == nullptr || handle->handle() == nullptr || native == nullptr)
+        return;
+    // Where Qt draws decorations of its own, its window geometry leaves out
+    // their shadows; the toolkit's windows have none of those (the toolkit
+    // draws its caption inside the window, or the compositor draws it).
+    if (!handle->frameMargins().isNull())
+        return;
+    // In the surface's coordinates, as Qt's own: the window's size in
+    // pixels, whatever the device scale.
+    const QSize size = handle->handle()->geometry().size();
+    if (size.isEmpty() || (!bAlways && size == m_sentGeometry))
+        return;
+    auto* surface = static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_surface", handle));
+    if (surface == nullptr)
+        return;
+    wl_proxy_marshal_flags(surface, g_nSetWindowGeometryRequest, nullptr,
+                           wl_proxy_get_version(surface), 0, 0, 0, size.width(), size.height());
+    m_sentGeometry = size;
+}
+
 void CFixedSizeWindow::PaintGround() {
     // Beneath the decorations and the contents, which are drawn over it.
     const QRegion ground =
@@ -202,13 +237,20 @@ void CFixedSizeWindow::TakeWholeSize() {
 bool CFixedSizeWindow::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize:
+        SendGeometry(true);
         PlaceContents();
         TakeWholeSize();
         KeepOwnSizeSoon();
         break;
     case QEvent::Paint:
-        // The frame this paint draws is committed with the largest size.
+        // The frame this paint draws is committed with the largest size and
+        // the geometry. A paint while Qt takes the window for shown draws a
+        // frame that Qt commits with a buffer, and a geometry sent after it
+        // is never one before the window's first buffer.
+        if (m_window->windowHandle() && m_window->windowHandle()->isExposed())
+            m_bDrawn = true;
         SendLargestSize();
+        SendGeometry(false);
         PaintGround();
         break;
 #if VORNU_QT_HAS_DEVICE_PIXEL_RATIO_CHANGE_EVENT
@@ -220,6 +262,12 @@ bool CFixedSizeWindow::eventFilter(QObject*, QEvent* event) {
         // Shown again, the window has a new xdg_toplevel.
         m_bLargestToSend = true;
         KeepOwnSizeSoon();
+        break;
+    case QEvent::Hide:
+        // Hidden, the window loses its xdg_surface; the one it gets when
+        // shown again has drawn nothing yet.
+        m_bDrawn = false;
+        m_sentGeometry = QSize();
         break;
     case QEvent::WindowStateChange:
         KeepOwnSizeSoon();

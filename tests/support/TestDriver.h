@@ -120,6 +120,12 @@ std::vector<WindowState> RequestWindowState(CWnd& wnd, WindowState state,
 // pressing a compositor's keys in quick succession does, and waits until
 // the window is in it and shown; false if it is not within the time.
 bool RequestWindowStateAtOnce(CWnd& wnd, WindowState state, int timeoutMilliseconds = 5000);
+// Only asks for the state, and waits for nothing.
+void AskWindowState(CWnd& wnd, WindowState state);
+// Whether Qt takes the window as shown, able to draw. Under Wayland it takes
+// a window whose last frame the compositor has not taken within 100 ms for
+// hidden until the compositor does.
+bool IsExposed(CWnd& wnd);
 WindowState GetWindowState(CWnd& wnd);
 // The size the window has now on the window system, decorations included.
 CSize GetShownSize(CWnd& wnd);

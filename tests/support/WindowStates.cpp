@@ -96,12 +96,23 @@ bool RequestWindowStateAtOnce(CWnd& wnd, WindowState state, int timeoutMilliseco
     if (widget == nullptr || widget->windowHandle() == nullptr)
         return false;
     QWindow* window = widget->windowHandle();
-    window->setWindowStates(ToQt(state));
+    AskWindowState(wnd, state);
     const QDeadlineTimer deadline(timeoutMilliseconds);
     auto reached = [&] { return FromQt(widget->windowState()) == state && window->isExposed(); };
     while (!deadline.hasExpired() && !reached())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return reached();
+}
+
+void AskWindowState(CWnd& wnd, WindowState state) {
+    QWidget* widget = AfxWidgetOf(&wnd);
+    if (widget && widget->windowHandle())
+        widget->windowHandle()->setWindowStates(ToQt(state));
+}
+
+bool IsExposed(CWnd& wnd) {
+    QWidget* widget = AfxWidgetOf(&wnd);
+    return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
 }
 
 CSize GetShownSize(CWnd& wnd) {

@@ -18,13 +18,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace {
 
@@ -446,6 +450,84 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
     EXPECT_TRUE(desktop != RGB(0, 0, 0) || desktop != inState.At(corner.x, corner.y))
         << "the desktop is not shown";
 
+    PlayAMove();
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The compositor the script started, VORNU_COMPOSITOR_PID; 0 where it names
+// none.
+pid_t CompositorProcess() {
+    const char* pid = std::getenv("VORNU_COMPOSITOR_PID");
+    return pid ? static_cast<pid_t>(std::atol(pid)) : 0;
+}
+
+// Whether the process is stopped, as /proc tells its state.
+bool IsStopped(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The state follows the command's name, which is in parentheses.
+    const size_t name = line.rfind(')');
+    return name != std::string::npos && line.size() > name + 2 && line[name + 2] == 'T';
+}
+
+// The compositor held still for as long as the object lives, as a compositor
+// is that its machine keeps busy: it reads nothing, sends nothing and takes
+// no frame.
+class CStoppedCompositor {
+public:
+    explicit CStoppedCompositor(pid_t pid) : m_pid(pid) {
+        m_bStopped = kill(m_pid, SIGSTOP) == 0 && WaitUntil([this] { return IsStopped(m_pid); });
+    }
+    CStoppedCompositor(const CStoppedCompositor&) = delete;
+    CStoppedCompositor& operator=(const CStoppedCompositor&) = delete;
+    ~CStoppedCompositor() { kill(m_pid, SIGCONT); }
+
+    bool Stopped() const { return m_bStopped; }
+
+private:
+    pid_t m_pid;
+    bool m_bStopped = false;
+};
+
+// A compositor late with the window's frame (by over 100 ms, as a busy one
+// is) has Qt take the window for hidden; a state the compositor then gives
+// it, and the normal state after it, Qt applies and acknowledges while the
+// window is hidden, and the window draws at its new size once the frame is
+// taken. The compositor must then be told the window's new geometry too:
+// weston ends the connection of a maximized window whose geometry is
+// another, and every compositor shows a window by its last geometry, which
+// the script checks is the window's own size at the end.
+TEST_P(WindowStateRequestTest, StateTakenWhileTheCompositorIsLateTellsItTheNewGeometry) {
+    const pid_t compositor = CompositorProcess();
+    if (compositor <= 0)
+        GTEST_SKIP() << "the script names no compositor process (VORNU_COMPOSITOR_PID)";
+    if (Contains(RefusedStates(), GetParam()))
+        GTEST_SKIP() << "the compositor refuses " << StateName(GetParam());
+    PlayAMove();
+    DrawAndWait();
+    const ClientImage before = Screen();
+    const CSize shown = AfxTest::GetShownSize(Frame());
+
+    for (const WindowState state : {GetParam(), WindowState::Normal}) {
+        {
+            const CStoppedCompositor stopped(compositor);
+            ASSERT_TRUE(stopped.Stopped()) << "the compositor could not be stopped";
+            // A frame whose callback cannot come while the compositor is
+            // stopped.
+            AfxTest::RepaintClientArea(Frame());
+            ASSERT_TRUE(WaitUntil([&] { return !AfxTest::IsExposed(Frame()); }))
+                << "Qt still takes the window for shown";
+            AfxTest::AskWindowState(Frame(), state);
+        }
+        ASSERT_TRUE(WaitUntil([&] {
+            return AfxTest::GetWindowState(Frame()) == state && AfxTest::IsExposed(Frame());
+        })) << "the window did not reach "
+            << StateName(state);
+        DrawAndWait();
+    }
+    ExpectNormalSize(Frame(), shown);
+    ASSERT_EQ(Screen().pixels, before.pixels) << Picture().Text();
     PlayAMove();
     EXPECT_TRUE(boxes.empty());
 }

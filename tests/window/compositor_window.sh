@@ -20,9 +20,13 @@
 # fixed size still takes the larger size a compositor names
 # and keeps its contents at their own size inside it, and in the normal
 # state, which every test leaves it in, it is at its own size again, the
-# last that it committed, whatever size the compositor suggests. Where the compositor
+# last that it committed, whatever size the compositor suggests; and every
+# frame it committed was drawn at the window geometry the compositor had for
+# it then. Where the compositor
 # offers server-side decorations every window must have asked for them, and
-# got them, so that it has one title bar.
+# got them, so that it has one title bar. The compositor's process id is
+# handed to the tests (VORNU_COMPOSITOR_PID), which stop it for a while as a
+# busy machine does.
 #
 # VORNU_SCALE=1.25 (sway and mutter) runs the compositor's output at that
 # scale, its mode the standard screen's size times the scale (mutter with
@@ -55,6 +59,8 @@ TESTS_PID=""
 source "$here/stop_process.sh"
 
 stop_compositor() {
+    # A test may have left it stopped.
+    [ -z "$COMPOSITOR_PID" ] || kill -CONT "$COMPOSITOR_PID" 2>/dev/null
     stop_process "$COMPOSITOR_PID"
     COMPOSITOR_PID=""
     if [ -n "$BUS_PID" ]; then
@@ -332,9 +338,11 @@ run_once() {
     "start_$compositor" "$run"
     check_fractional_scale
 
-    # No session bus: the tests need none, and none is left running.
+    # No session bus: the tests need none, and none is left running. The
+    # tests may stop the compositor for a while, as a busy machine does.
     "${busy[@]}" env WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-        DBUS_SESSION_BUS_ADDRESS=disabled: "$tests" "$@" 2>"$work/protocol.log" &
+        DBUS_SESSION_BUS_ADDRESS=disabled: VORNU_COMPOSITOR_PID="$COMPOSITOR_PID" "$tests" "$@" \
+        2>"$work/protocol.log" &
     TESTS_PID=$!
     watch_protocol "$TESTS_PID" "$work/protocol.log" ||
         fail "run $run: the tests stood still, nothing sent or received for $stalled_seconds s"
@@ -353,7 +361,7 @@ run_once() {
     [ -n "$report" ] || fail "no top-level window in the protocol log"
     echo "$report"
     if grep -v " own " <<<"$report" >/dev/null; then
-        fail "a window told the compositor other size limits than its own size, or ended at another size"
+        fail "a window told the compositor other size limits than its own size, ended at another size, or drew a frame at another size than its window geometry"
     fi
     # Every top-level window names the game's desktop entry as its
     # application id, so that a dock shows the entry's name and icon for it.

@@ -4,9 +4,14 @@
 # after that minimum was set, the size it showed itself at before the
 # compositor gave it another (a window's own size changes with the scale
 # where the compositor's fractional scale comes after its first frame), and
-# its last maximum size is that too, and the last window
+# its last maximum size is that too, the last window
 # geometry it committed, out of every state it was put in, is that size
-# again; else "toplevel N min AxB max CxD geometry WxH last LxM".
+# again, and every frame it committed was drawn at the window geometry in
+# effect with it (a buffer of that size in surface coordinates: its own
+# divided by the buffer scale, or its viewport's destination), which is what
+# the compositor takes the window's size for; else "toplevel N min AxB max
+# CxD geometry WxH last LxM", and "drew WxH at a geometry of AxB" after it
+# for the first frame that was not.
 
 function value(line, field,    args) {
     args = line
@@ -25,29 +30,82 @@ function object_of(line,    rest) {
     return rest
 }
 
+# The object named by a request's new id, "interface@id" (or "#id").
+function new_id(line,    id) {
+    id = line
+    sub(/.*new id /, "", id)
+    sub(/[,)].*$/, "", id)
+    return id
+}
+
 function finish(toplevel,    size) {
     if (!(toplevel in geometry))
         return
     size = geometry[toplevel]
     ++count
     if (minimum[toplevel] == size && maximum[toplevel] == size &&
-        last[toplevel] == size)
+        last[toplevel] == size && !(toplevel in misdrawn))
         print "toplevel", count, "own", size
     else
         print "toplevel", count, "min", minimum[toplevel], "max", maximum[toplevel], "geometry", size,
-              "last", last[toplevel]
+              "last", last[toplevel], misdrawn[toplevel]
     delete geometry[toplevel]
+    delete misdrawn[toplevel]
 }
 
 # A request line: "[time]  -> object@id.request(arguments)"; the time may be
 # padded with blanks. From libwayland 1.23 on (Debian 13) the object is
 # written "interface#id", after the name of its queue.
 / -> xdg_surface[@#][0-9]+\.get_toplevel\(/ {
-    surface = object_of($0)
-    toplevel = $0
-    sub(/.*new id /, "", toplevel)
-    sub(/\).*$/, "", toplevel)
-    toplevelOf[surface] = toplevel
+    toplevelOf[object_of($0)] = new_id($0)
+}
+/ -> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ {
+    xdgOf[value($0, 2)] = new_id($0)
+}
+/ -> wl_shm_pool[@#][0-9]+\.create_buffer\(/ {
+    bufferSize[new_id($0)] = value($0, 3) "x" value($0, 4)
+}
+/ -> wp_viewporter[@#][0-9]+\.get_viewport\(/ {
+    surfaceOfViewport[new_id($0)] = value($0, 2)
+}
+# What a surface's next commit applies: the buffer attached, its scale, the
+# viewport's destination, and for an xdg_surface its window geometry.
+/ -> wl_surface[@#][0-9]+\.attach\(/ {
+    attached[object_of($0)] = value($0, 1)
+}
+/ -> wl_surface[@#][0-9]+\.set_buffer_scale\(/ {
+    scaleOf[object_of($0)] = value($0, 1)
+}
+/ -> wp_viewport[@#][0-9]+\.set_destination\(/ {
+    object = surfaceOfViewport[object_of($0)]
+    if (value($0, 1) > 0)
+        destination[object] = value($0, 1) "x" value($0, 2)
+    else
+        delete destination[object]
+}
+/ -> wl_surface[@#][0-9]+\.commit\(/ {
+    object = object_of($0)
+    xdg = xdgOf[object]
+    if (xdg in pendingGeometry) {
+        inEffect[xdg] = pendingGeometry[xdg]
+        delete pendingGeometry[xdg]
+    }
+    if (!(object in attached))
+        next
+    buffer = attached[object]
+    delete attached[object]
+    toplevel = toplevelOf[xdg]
+    if (toplevel == "" || !(buffer in bufferSize) || toplevel in misdrawn)
+        next
+    if (object in destination) {
+        drawn = destination[object]
+    } else {
+        split(bufferSize[buffer], extent, "x")
+        scale = (object in scaleOf) ? scaleOf[object] : 1
+        drawn = (extent[1] / scale) "x" (extent[2] / scale)
+    }
+    if (drawn != inEffect[xdg])
+        misdrawn[toplevel] = "drew " drawn " at a geometry of " inEffect[xdg]
 }
 / -> xdg_toplevel[@#][0-9]+\.set_min_size\(/ {
     object = object_of($0)
@@ -67,6 +125,7 @@ function finish(toplevel,    size) {
     if (!(toplevelOf[object] in geometry))
         geometry[toplevelOf[object]] = value($0, 3) "x" value($0, 4)
     last[toplevelOf[object]] = value($0, 3) "x" value($0, 4)
+    pendingGeometry[object] = value($0, 3) "x" value($0, 4)
 }
 / -> xdg_toplevel[@#][0-9]+\.destroy\(/ {
     object = object_of($0)

@@ -57,13 +57,18 @@ private:
     void KeepOwnSize();
     // Tells the compositor the window's own size as its largest, once it can.
     void SendLargestSize();
+    // Tells the compositor the window geometry Qt has for the window, always
+    // or where it has not been told this size yet, once the window has drawn.
+    void SendGeometry(bool bAlways);
     // The room around the contents, in the ground colour.
     void PaintGround();
 
     QWidget* m_window;
     QMargins m_decoration;
-    QSize m_size;  // empty until the window is given its own size
-    QSize m_shown; // the size shown where the compositor leaves it its own
+    QSize m_size;         // empty until the window is given its own size
+    QSize m_shown;        // the size shown where the compositor leaves it its own
+    QSize m_sentGeometry; // the window geometry's size last sent here
     bool m_bKeepQueued = false;
     bool m_bLargestToSend = false;
+    bool m_bDrawn = false; // drawn since it was last shown
 };
