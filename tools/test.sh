@@ -112,12 +112,21 @@ run_configuration() {
         [[ $preset == *-none ]] && vornu_debian_flags
         run_preset "$preset" --label-exclude '^window$'
     ) >"$dir.log" 2>&1; then
+        show_failed_tests "$dir.log"
         tail -n 60 "$dir.log"
         echo "configurations: $preset failed; the whole log is $dir.log"
         return 1
     fi
     echo "configurations: $preset passed in $((SECONDS - started)) s:" \
         "$(grep -E '^[0-9]+% tests passed' "$dir.log")"
+}
+
+# What each test that failed printed, from a configuration's log: ctest
+# writes it after the test's result line, up to the next test's line.
+show_failed_tests() {
+    awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { shown = $0 ~ /\*\*\*/ }
+         /^ +Start +[0-9]+: / { next }
+         shown' "$1"
 }
 
 step_configurations() {
