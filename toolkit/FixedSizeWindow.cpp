@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <wayland-client.h>
 
@@ -199,6 +200,24 @@ void CFixedSizeWindow::SendGeometry(bool bAlways) {
     m_sentGeometry = size;
 }
 
+void CFixedSizeWindow::TakeSizeBeforeDrawing() {
+    // Qt applies a configure's size and acknowledges it, and only then
+    // hands the widget the new size, through its queue of window system
+    // events. An expose queued before it (the window shown again once the
+    // compositor takes a late frame) drew the widget at its old size, and
+    // that frame went to the compositor after the acknowledgement, with the
+    // new window geometry (mutter, under load, at the end of a maximized
+    // state). So the widget takes the size its window has on the window
+    // system first, as Qt itself does after a configure.
+    const QWindow* handle = m_window->windowHandle();
+    if (m_bTakingSize || handle == nullptr || !m_window->isVisible() ||
+        handle->geometry().size() == m_window->size())
+        return;
+    m_bTakingSize = true;
+    QWindowSystemInterface::flushWindowSystemEvents();
+    m_bTakingSize = false;
+}
+
 void CFixedSizeWindow::PaintGround() {
     // Beneath the decorations and the contents, which are drawn over it.
     const QRegion ground =
@@ -234,8 +253,18 @@ void CFixedSizeWindow::TakeWholeSize() {
         Qt::QueuedConnection);
 }
 
-bool CFixedSizeWindow::eventFilter(QObject*, QEvent* event) {
+bool CFixedSizeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_window) {
+        // The window's QWindow: an expose draws the widget at once.
+        if (event->type() == QEvent::Expose && m_window->windowHandle() &&
+            m_window->windowHandle()->isExposed())
+            TakeSizeBeforeDrawing();
+        return false;
+    }
     switch (event->type()) {
+    case QEvent::UpdateRequest:
+        TakeSizeBeforeDrawing();
+        break;
     case QEvent::Resize:
         SendGeometry(true);
         PlaceContents();
@@ -259,6 +288,11 @@ bool CFixedSizeWindow::eventFilter(QObject*, QEvent* event) {
         break;
 #endif
     case QEvent::Show:
+        // The window's QWindow exists once it shows.
+        if (QWindow* handle = m_window->windowHandle(); handle && handle != m_watchedHandle) {
+            handle->installEventFilter(this);
+            m_watchedHandle = handle;
+        }
         // Shown again, the window has a new xdg_toplevel.
         m_bLargestToSend = true;
         KeepOwnSizeSoon();

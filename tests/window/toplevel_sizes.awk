@@ -11,7 +11,12 @@
 # divided by the buffer scale, or its viewport's destination), which is what
 # the compositor takes the window's size for; else "toplevel N min AxB max
 # CxD geometry WxH last LxM", and "drew WxH at a geometry of AxB" after it
-# for the first frame that was not.
+# for the first frame that was not. One frame is let through: the first one
+# after an acknowledged configure, drawn at the size of the frame before it,
+# which Qt was still drawing when it applied the configure (Qt 6.4 under
+# mutter, now and then under load); such frames are counted at the end of
+# the line, "late N". weston ends the connection of a maximized window that
+# commits one.
 
 function value(line, field,    args) {
     args = line
@@ -43,14 +48,16 @@ function finish(toplevel,    size) {
         return
     size = geometry[toplevel]
     ++count
+    late = (toplevel in lateFrames) ? " late " lateFrames[toplevel] : ""
     if (minimum[toplevel] == size && maximum[toplevel] == size &&
         last[toplevel] == size && !(toplevel in misdrawn))
-        print "toplevel", count, "own", size
+        print "toplevel", count, "own", size late
     else
         print "toplevel", count, "min", minimum[toplevel], "max", maximum[toplevel], "geometry", size,
-              "last", last[toplevel], misdrawn[toplevel]
+              "last", last[toplevel], misdrawn[toplevel] late
     delete geometry[toplevel]
     delete misdrawn[toplevel]
+    delete lateFrames[toplevel]
 }
 
 # A request line: "[time]  -> object@id.request(arguments)"; the time may be
@@ -104,8 +111,17 @@ function finish(toplevel,    size) {
         scale = (object in scaleOf) ? scaleOf[object] : 1
         drawn = (extent[1] / scale) "x" (extent[2] / scale)
     }
-    if (drawn != inEffect[xdg])
+    if (drawn == inEffect[xdg])
+        ;
+    else if (acked[xdg] && drawn == lastDrawn[xdg])
+        ++lateFrames[toplevel]
+    else
         misdrawn[toplevel] = "drew " drawn " at a geometry of " inEffect[xdg]
+    lastDrawn[xdg] = drawn
+    acked[xdg] = 0
+}
+/ -> xdg_surface[@#][0-9]+\.ack_configure\(/ {
+    acked[object_of($0)] = 1
 }
 / -> xdg_toplevel[@#][0-9]+\.set_min_size\(/ {
     object = object_of($0)

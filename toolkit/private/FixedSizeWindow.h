@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 class QWidget;
@@ -62,8 +63,12 @@ private:
     void SendGeometry(bool bAlways);
     // The room around the contents, in the ground colour.
     void PaintGround();
+    // Before the widget draws, gives it the size its window already has on
+    // the window system, where Qt has not handed it over yet.
+    void TakeSizeBeforeDrawing();
 
     QWidget* m_window;
+    QPointer<QObject> m_watchedHandle; // the window's QWindow, once watched
     QMargins m_decoration;
     QSize m_size;         // empty until the window is given its own size
     QSize m_shown;        // the size shown where the compositor leaves it its own
@@ -71,4 +76,5 @@ private:
     bool m_bKeepQueued = false;
     bool m_bLargestToSend = false;
     bool m_bDrawn = false; // drawn since it was last shown
+    bool m_bTakingSize = false;
 };
