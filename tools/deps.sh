@@ -30,11 +30,13 @@ vornu_packages_window=(xvfb xdotool x11-utils imagemagick xclip)
 # accessibility settings in dconf (espeak-ng is speech-dispatcher's voice
 # where the machine's own settings are used); one test runs the game on Qt's
 # Wayland platform under a headless weston, sway, mutter and KWin of their
-# own, also with stress-ng keeping its processors busy.
+# own, also with stress-ng keeping its processors busy, and kscreen-doctor
+# (Debian 12's in libkf5screen-bin) giving KWin's output a fractional scale.
 vornu_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev "${vornu_packages_window[@]}"
     dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland librsvg2-bin desktop-file-utils
     appstream lintian stress-ng orca speech-dispatcher espeak-ng metacity libglib2.0-bin
-    dconf-gsettings-backend sway grim mutter kwin-wayland kwin-style-breeze)
+    dconf-gsettings-backend sway grim mutter kwin-wayland kwin-style-breeze
+    "libkscreen-bin|libkf5screen-bin")
 # The test command's fresh Debian 13 root (tools/fresh_root.sh).
 vornu_packages_root=(debootstrap)
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets; the

@@ -258,22 +258,52 @@ start_kwin() {
     # plugin checks.
     cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
     HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen \
-        "$work/kwin_wayland" --virtual --socket "vornu-$$-$1" --width "$VORNU_SCREEN_WIDTH" \
-        --height "$VORNU_SCREEN_HEIGHT" >"$work/compositor.log" 2>&1 &
+        "$work/kwin_wayland" --virtual --socket "vornu-$$-$1" --width "$device_width" \
+        --height "$device_height" >"$work/compositor.log" 2>&1 &
     COMPOSITOR_PID=$!
     wait_for "KWin did not start" socket_in_runtime "vornu-$$-$1"
     unset DBUS_SESSION_BUS_ADDRESS
 }
 
+# KWin's outputs as kscreen-doctor lists them, without its colours.
+kwin_outputs() {
+    WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland kscreen-doctor --outputs 2>>"$work/compositor.log" |
+        sed 's/\x1b\[[0-9;]*m//g'
+}
+
+# The virtual output at the scale, set as KDE's display settings set it
+# (kscreen-doctor is a Wayland client of KWin's).
+kwin_scale() {
+    local output
+    output=$(kwin_outputs | awk '$1 == "Output:" { print $3; exit }')
+    [ -n "$output" ] || fail "kscreen-doctor lists no output of KWin's"
+    WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland kscreen-doctor "output.$output.scale.$scale" \
+        >>"$work/compositor.log" 2>&1 || fail "kscreen-doctor did not set the scale of $scale"
+    wait_for "KWin did not take the scale of $scale for $output" eval \
+        'kwin_outputs | grep -qx "[[:space:]]*Scale: $scale"'
+}
+
 # The output's scale and its size in device pixels.
 readonly scale=${VORNU_SCALE:-1}
-if [ "$scale" != 1 ] && [ "$compositor" != sway ] && [ "$compositor" != mutter ]; then
-    echo "VORNU_SCALE is for sway and mutter only" >&2
+case $compositor:$scale in
+*:1 | sway:* | mutter:*) ;;
+kwin:*) need kscreen-doctor ;;
+*)
+    echo "VORNU_SCALE is for sway, mutter and KWin only" >&2
     exit 2
-fi
+    ;;
+esac
 device_width=$(awk -v s="$scale" -v w="$VORNU_SCREEN_WIDTH" 'BEGIN { print w * s }')
 device_height=$(awk -v s="$scale" -v h="$VORNU_SCREEN_HEIGHT" 'BEGIN { print h * s }')
 readonly device_width device_height
+
+# The compositor's name and version. KWin's is asked of the copy the test
+# runs, which can be started where the installed program cannot.
+compositor_version() {
+    local program=$compositor
+    [ "$compositor" != kwin ] || program=$work/kwin_wayland
+    "$program" --version 2>&1 | head -n 1
+}
 
 # At a fractional scale, whether the compositor offers its fractional scale
 # and Qt takes it: the tests' program, started to run none of its tests,
@@ -283,7 +313,7 @@ check_fractional_scale() {
     timeout 60 env WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
         DBUS_SESSION_BUS_ADDRESS=disabled: "$tests" --gtest_filter=-* >/dev/null 2>"$work/probe.log"
     grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"' "$work/probe.log" ||
-        skip "$($compositor --version 2>&1 | head -n 1) offers no fractional scale (wp_fractional_scale_manager_v1)"
+        skip "$(compositor_version) offers no fractional scale (wp_fractional_scale_manager_v1)"
     grep -q 'bind([0-9]*, "wp_fractional_scale_manager_v1"' "$work/probe.log" ||
         skip "this Qt's Wayland platform does not take the compositor's fractional scale (Qt 6.4 draws at the next whole scale)"
 }
@@ -337,6 +367,8 @@ run_once() {
     SOCKET=""
     "start_$compositor" "$run"
     check_fractional_scale
+    # KWin's output takes its scale once it runs.
+    [ "$compositor" != kwin ] || [ "$scale" = 1 ] || kwin_scale
 
     # No session bus: the tests need none, and none is left running. The
     # tests may stop the compositor for a while, as a busy machine does.
