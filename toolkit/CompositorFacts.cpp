@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -19,8 +20,12 @@ struct Reading {
     std::vector<wl_output*> outputs;
 };
 
-void OnGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
-                const char*, int32_t) {}
+void OnGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t,
+                const char*, const char*, int32_t) {
+    auto* output = static_cast<CompositorOutput*>(data);
+    output->x = x;
+    output->y = y;
+}
 
 void OnMode(void* data, wl_output*, uint32_t flags, int32_t, int32_t height, int32_t) {
     if (flags & WL_OUTPUT_MODE_CURRENT)
@@ -92,16 +97,35 @@ const CompositorFacts& AfxCompositorFacts() {
     return facts;
 }
 
+namespace {
+
+// Whether output is the one Qt shows as screen.
+bool IsOutputOf(const CompositorOutput& output, const QScreen& screen) {
+    const QString name = screen.name();
+    if (!output.name.empty() && !name.isEmpty())
+        return output.name == name.toStdString();
+    const QPoint corner = screen.geometry().topLeft();
+    return output.x == corner.x() && output.y == corner.y();
+}
+
+// The logical height of output, which Qt reports as height.
+int LogicalHeight(const CompositorOutput& output, int height) {
+    if (output.scale <= 1 || output.modeHeight != height)
+        return height;
+    return output.modeHeight / output.scale;
+}
+
+} // namespace
+
 int AfxLogicalScreenHeight(const QScreen& screen) {
     const int height = screen.geometry().height();
     const std::vector<CompositorOutput>& outputs = AfxCompositorFacts().outputs;
-    const std::string name = screen.name().toStdString();
-    const auto output =
-        outputs.size() == 1
-            ? outputs.begin()
-            : std::find_if(outputs.begin(), outputs.end(),
-                           [&](const CompositorOutput& o) { return o.name == name; });
-    if (output == outputs.end() || output->scale <= 1 || output->modeHeight != height)
-        return height;
-    return output->modeHeight / output->scale;
+    if (outputs.size() == 1)
+        return LogicalHeight(outputs.front(), height);
+    std::optional<int> least;
+    for (const CompositorOutput& output : outputs) {
+        if (IsOutputOf(output, screen))
+            least = std::min(least.value_or(height), LogicalHeight(output, height));
+    }
+    return least.value_or(height);
 }

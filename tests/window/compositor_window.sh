@@ -35,6 +35,12 @@
 # scale (wp_fractional_scale_manager_v1: Debian 12's sway 1.7 has none) or
 # Qt does not take it (Qt 6.4 draws at the next whole scale).
 #
+# VORNU_OUTPUT_SCALES=2,1 (mutter) gives the compositor two outputs of
+# twice the standard screen's pixels each, side by side at those scales,
+# with mutter nested in a private Xvfb, as GNOME with two monitors; their
+# names are not told where mutter offers wl_output before version 4. Every
+# top-level window must then fit each output it shows on.
+#
 # VORNU_RUNS (default 1) runs the tests that many times, each under a
 # compositor of its own; VORNU_BUSY_CORES=N runs them on the last N
 # processors this script may use while stress-ng keeps those same
@@ -53,16 +59,29 @@ work=$(mktemp -d)
 chmod 755 "$work"
 COMPOSITOR_PID=""
 BUS_PID=""
+XVFB_STARTED=""
 STRESS_PID=""
 TESTS_PID=""
 
 source "$here/stop_process.sh"
+if [ -n "${VORNU_OUTPUT_SCALES:-}" ]; then
+    command -v Xvfb >/dev/null && command -v xdpyinfo >/dev/null ||
+        { echo "skipped ($compositor): needs Xvfb and xdpyinfo"; exit 77; }
+    had_locale=${LC_ALL+set} locale=${LC_ALL:-}
+    source "$here/xvfb_session.sh"
+    # Its X tools want UTF-8; the tests keep the caller's locale.
+    if [ -n "$had_locale" ]; then export LC_ALL=$locale; else unset LC_ALL; fi
+fi
 
 stop_compositor() {
     # A test may have left it stopped.
     [ -z "$COMPOSITOR_PID" ] || kill -CONT "$COMPOSITOR_PID" 2>/dev/null
     stop_process "$COMPOSITOR_PID"
     COMPOSITOR_PID=""
+    if [ -n "$XVFB_STARTED" ]; then
+        stop_process "$XVFB_STARTED"
+        XVFB_STARTED=""
+    fi
     if [ -n "$BUS_PID" ]; then
         kill "$BUS_PID" 2>/dev/null # started with --fork: not a child to wait for
         BUS_PID=""
@@ -217,8 +236,29 @@ display_config() {
         --method "org.gnome.Mutter.DisplayConfig.$1" "${@:2}"
 }
 
+# Two monitors at the scales of VORNU_OUTPUT_SCALES, nested in a private X
+# server large enough to show both.
+start_mutter_outputs() {
+    VORNU_SCREEN_WIDTH=3200 VORNU_SCREEN_HEIGHT=1700 xvfb_start || skip "no Xvfb could be started"
+    XVFB_STARTED=$XVFB_PID
+    HOME="$work" XDG_CONFIG_HOME="$work/config" MUTTER_DEBUG_NUM_DUMMY_MONITORS=2 \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=$((2 * VORNU_SCREEN_WIDTH))x$((2 * VORNU_SCREEN_HEIGHT)) \
+        MUTTER_DEBUG_DUMMY_MONITOR_SCALES="$VORNU_OUTPUT_SCALES" \
+        mutter --nested --wayland --no-x11 --wayland-display "vornu-$$-$1" \
+        >"$work/compositor.log" 2>&1 &
+    COMPOSITOR_PID=$!
+    local name="vornu-$$-$1"
+    wait_for "mutter did not start" eval 'socket_in_runtime "$name" &&
+        display_config GetCurrentState >"$work/state" 2>/dev/null'
+    unset DBUS_SESSION_BUS_ADDRESS DISPLAY
+}
+
 start_mutter() {
     start_bus
+    if [ -n "${VORNU_OUTPUT_SCALES:-}" ]; then
+        start_mutter_outputs "$1"
+        return
+    fi
     # At a scale of 2 the monitor has twice the standard screen's pixels; at
     # a fractional one its mode is the screen times the scale, and mutter
     # scales by a fraction with its experimental framebuffer scaling only.
@@ -389,11 +429,19 @@ run_once() {
 
     # The size limits and the window geometry each top-level window sent.
     local report
-    report=$(awk -f "$here/toplevel_sizes.awk" "$work/protocol.log")
+    report=$(awk -f "$here/protocol_log.awk" -f "$here/toplevel_sizes.awk" "$work/protocol.log")
     [ -n "$report" ] || fail "no top-level window in the protocol log"
     echo "$report"
     if grep -v " own " <<<"$report" >/dev/null; then
         fail "a window told the compositor other size limits than its own size, ended at another size, or drew a frame at another size than its window geometry"
+    fi
+    # On several outputs, each window fits every output it shows on.
+    if [ -n "${VORNU_OUTPUT_SCALES:-}" ]; then
+        local fits
+        fits=$(awk -f "$here/protocol_log.awk" -f "$here/outputs_fit.awk" "$work/protocol.log")
+        [ -n "$fits" ] || fail "no top-level window entered an output"
+        sort <<<"$fits" | uniq -c
+        ! grep -q "^exceeds" <<<"$fits" || fail "a window does not fit the output it shows on"
     fi
     # Every top-level window names the game's desktop entry as its
     # application id, so that a dock shows the entry's name and icon for it.
@@ -414,7 +462,7 @@ run_once() {
         decoration="the toolkit's title bar"
     fi
     stop_compositor
-    echo "$compositor window${VORNU_SCALE:+ at a scale of $scale}: run $run of $runs passed ($toplevels top-level windows, each" \
+    echo "$compositor window${VORNU_SCALE:+ at a scale of $scale}${VORNU_OUTPUT_SCALES:+ on two outputs at scales $VORNU_OUTPUT_SCALES}: run $run of $runs passed ($toplevels top-level windows, each" \
         "of its own size, with $decoration and the application id $app_id)${cores:+ on busy processors $cores}"
 }
 

@@ -18,14 +18,6 @@
 # the line, "late N". weston ends the connection of a maximized window that
 # commits one.
 
-function value(line, field,    args) {
-    args = line
-    sub(/^[^(]*\(/, "", args)
-    sub(/\).*$/, "", args)
-    split(args, parts, ", ")
-    return parts[field]
-}
-
 # The object of a request line, "interface@id" (or "interface#id"): the word
 # after the arrow.
 function object_of(line,    rest) {
@@ -33,14 +25,6 @@ function object_of(line,    rest) {
     sub(/^.* -> /, "", rest)
     sub(/\..*$/, "", rest)
     return rest
-}
-
-# The object named by a request's new id, "interface@id" (or "#id").
-function new_id(line,    id) {
-    id = line
-    sub(/.*new id /, "", id)
-    sub(/[,)].*$/, "", id)
-    return id
 }
 
 function finish(toplevel,    size) {

@@ -9,7 +9,12 @@
 class QScreen;
 
 struct CompositorOutput {
-    std::string name;   // empty before version 4 of wl_output
+    std::string name; // empty before version 4 of wl_output
+    // The top-left corner in the compositor's space, as wl_output's
+    // geometry tells it; xdg-output, from which Qt takes a screen's
+    // position, reports the same corner.
+    int x = 0;
+    int y = 0;
     int modeHeight = 0; // of the current mode, in device pixels
     int scale = 1;      // device pixels to a logical pixel, as wl_output tells it
 };
@@ -30,5 +35,9 @@ const CompositorFacts& AfxCompositorFacts();
 // device pixels (mutter's default layout at a scale of 2 reports the mode's
 // 1536 rows as the logical height, with wl_output.scale 2): where the
 // logical height is the mode's while the scale is above 1, the mode's
-// height over the scale is the real one.
+// height over the scale is the real one. The screen is found among the
+// outputs by its name where the compositor names them (wl_output version 4),
+// else by its top-left corner (mutter 43 offers version 3); where several
+// match, as mirrored outputs do, the least of their heights is answered, so
+// that a window of that height fits each.
 int AfxLogicalScreenHeight(const QScreen& screen);
