@@ -1,5 +1,6 @@
 #include "frame/BoardFrame.h"
 
+#include "engine/BoardSize.h"
 #include "res/ResourceIds.h"
 #include "toolkit/Functions.h"
 
@@ -24,7 +25,7 @@ END_MESSAGE_MAP()
 CBoardFrame::CBoardFrame() {
     m_nStartSide = SIDE_X;
     m_nComputerSide = SIDE_O;
-    m_nBoardSize = 15;
+    m_nBoardSize = g_nDefaultBoardSize;
     // The geometry comes first: creating the window sizes it from there.
     SetGeometry(GetSystemMetrics(SM_CYSCREEN));
     m_bGameActive = 0;

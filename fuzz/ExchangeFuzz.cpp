@@ -6,6 +6,7 @@
 // mebibyte, to try texts longer than the box holds.
 
 #include "dialogs/SettingsDlg.h"
+#include "engine/BoardSize.h"
 #include "res/ResourceIds.h"
 #include "tests/support/TestDriver.h"
 
@@ -96,7 +97,7 @@ COutcome RunDialog(const std::string& text, std::vector<std::string>& messages) 
     CSettingsDlg dialog;
     dialog.m_strStartSide = "X";
     dialog.m_strComputerSide = "O";
-    dialog.m_nBoardSize = 15;
+    dialog.m_nBoardSize = g_nDefaultBoardSize;
     AfxTest::SetDialogDriver([&](CDialog& open) {
         AfxTest::SetControlText(open, IDC_BOARD_SIZE, CString(text));
         outcome.boxText = AfxTest::GetControlText(open, IDC_BOARD_SIZE).Str();

@@ -1,5 +1,6 @@
 // The About box: what it shows, the ways to close it, and that it leaves the game alone.
 
+#include "engine/BoardSize.h"
 #include "res/ResourceIds.h"
 #include "tests/support/Colours.h"
 #include "tests/support/GameFixture.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr int g_nBoardSize = 15;
+// The games here are played at the size a game starts with.
+constexpr int g_nBoardSize = g_nDefaultBoardSize;
 
 bool IsWin(const CString& text) {
     return text == "Az X nyert" || text == "A Kör nyert";

@@ -1,6 +1,7 @@
 // The application shell as the person meets it: the started window, its title, menu and icon,
 // the two ways to end the run, and the caption of the message boxes.
 
+#include "engine/BoardSize.h"
 #include "res/ResourceIds.h"
 #include "tests/support/Colours.h"
 #include "tests/support/GameFixture.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr int g_nBoardSize = 15;
+// The games here are played at the size a game starts with.
+constexpr int g_nBoardSize = g_nDefaultBoardSize;
 
 bool IsWin(const CString& text) {
     return text == "Az X nyert" || text == "A Kör nyert";

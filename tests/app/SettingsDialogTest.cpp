@@ -1,4 +1,5 @@
 #include "engine/Board.h"
+#include "engine/BoardSize.h"
 #include "res/ResourceIds.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/Colours.h"
@@ -22,6 +23,8 @@ constexpr const char* g_pszParseMessage = "Please enter an integer.";
 constexpr const char* g_pszRangeMessage = "Please enter an integer between 5 and 25.";
 // The application name, derived from the test program's file name.
 constexpr const char* g_pszAppName = "app_tests";
+// The size a game starts with, as the dialog's edit box shows it.
+const std::string g_strDefaultSize = std::to_string(g_nDefaultBoardSize);
 
 // The outer window size for an N x N board with the fixture's screen: cells
 // of 25 and margins of 5, a 4-pixel sizing frame, menu bar and caption of 19.
@@ -55,7 +58,7 @@ protected:
                   g_frameCorner.y + outer.Height());
         ASSERT_TRUE(Frame().SetWindowPlacement(&placement));
         AfxTest::ProcessEvents();
-        ASSERT_EQ(FramePlacement(), PlacementFor(15));
+        ASSERT_EQ(FramePlacement(), PlacementFor(g_nDefaultBoardSize));
     }
 
     // Chooses "Beállítás..." and lets driver work the dialog while it is
@@ -157,7 +160,7 @@ TEST_F(SettingsDialogTest, OpensCentredOnTheFrameSettingsWithItsTextsAndTheFocus
     ASSERT_TRUE(RunSettings([](CDialog& dialog) {
         EXPECT_EQ(AfxTest::GetDialogCaption(dialog).Str(), "Beállítások");
         EXPECT_TRUE(AfxTest::IsDialogCentredOverMainWindow(dialog));
-        EXPECT_EQ(ControlText(dialog, IDC_BOARD_SIZE), "15");
+        EXPECT_EQ(ControlText(dialog, IDC_BOARD_SIZE), g_strDefaultSize);
         EXPECT_EQ(ControlText(dialog, IDC_START_SIDE), "X");
         EXPECT_EQ(ControlText(dialog, IDC_COMPUTER_SIDE), "O");
         // Both lists sort their items, whatever the order of adding.
@@ -217,8 +220,8 @@ TEST_P(SettingsEntryTest, BoardSizeIsConvertedAndRangeChecked) {
         EXPECT_EQ(SeenColumns(), entry.size);
     } else {
         EXPECT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(FramePlacement(), PlacementFor(15));
-        EXPECT_EQ(SeenColumns(), 15);
+        EXPECT_EQ(FramePlacement(), PlacementFor(g_nDefaultBoardSize));
+        EXPECT_EQ(SeenColumns(), g_nDefaultBoardSize);
     }
 }
 
@@ -312,7 +315,7 @@ class SettingsCancelTest : public SettingsDialogTest,
 
 TEST_P(SettingsCancelTest, ChangesNothingAfterEditingAllThreeFields) {
     ClickCell(7, 7);
-    const std::vector<int> before = SeenCells(15);
+    const std::vector<int> before = SeenCells(g_nDefaultBoardSize);
     ASSERT_EQ(Count(before, SIDE_X), 1);
     ASSERT_EQ(Count(before, SIDE_O), 1);
     const AfxTest::ClientImage image = AfxTest::GrabClientArea(Frame());
@@ -325,17 +328,17 @@ TEST_P(SettingsCancelTest, ChangesNothingAfterEditingAllThreeFields) {
         EXPECT_FALSE(dialog.IsWindowVisible());
     }));
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(FramePlacement(), PlacementFor(15));
+    EXPECT_EQ(FramePlacement(), PlacementFor(g_nDefaultBoardSize));
     EXPECT_EQ(AfxTest::GrabClientArea(Frame()).pixels, image.pixels);
 
     // The game goes on: the person is still X and to move.
     ClickCell(0, 0);
-    const std::vector<int> after = SeenCells(15);
+    const std::vector<int> after = SeenCells(g_nDefaultBoardSize);
     EXPECT_EQ(after[0], SIDE_X);
     EXPECT_EQ(Count(after, SIDE_X), 2);
     EXPECT_EQ(Count(after, SIDE_O), 2);
 
-    ExpectNextOpeningShows("15", "X", "O");
+    ExpectNextOpeningShows(g_strDefaultSize.c_str(), "X", "O");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -382,19 +385,19 @@ TEST_F(SettingsDialogTest, EnterPressesOk) {
 
 TEST_F(SettingsDialogTest, EveryOkResizesAndStartsANewGame) {
     ClickCell(7, 7);
-    ASSERT_EQ(Count(SeenCells(15), SIDE_X), 1);
+    ASSERT_EQ(Count(SeenCells(g_nDefaultBoardSize), SIDE_X), 1);
 
     ASSERT_TRUE(RunSettings([](CDialog& dialog) { AfxTest::ClickButton(dialog, IDOK); }));
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(FramePlacement(), PlacementFor(15));
-    std::vector<int> cells = SeenCells(15);
+    EXPECT_EQ(FramePlacement(), PlacementFor(g_nDefaultBoardSize));
+    std::vector<int> cells = SeenCells(g_nDefaultBoardSize);
     EXPECT_EQ(Count(cells, SIDE_X), 0);
     EXPECT_EQ(Count(cells, SIDE_O), 0);
 
     // The new game takes moves: the person X first.
     ClickCell(7, 7);
-    cells = SeenCells(15);
-    EXPECT_EQ(cells[7 * 15 + 7], SIDE_X);
+    cells = SeenCells(g_nDefaultBoardSize);
+    EXPECT_EQ(cells[7 * g_nDefaultBoardSize + 7], SIDE_X);
     EXPECT_EQ(Count(cells, SIDE_O), 1);
 
     // After a change of size the same holds on the new board.
@@ -469,7 +472,7 @@ TEST_F(SettingsDialogTest, TheBoardTakesNoPressWhileTheDialogIsOpen) {
     }));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FALSE(shown[0].ownerIsMainWindow);
-    const std::vector<int> cells = SeenCells(15);
+    const std::vector<int> cells = SeenCells(g_nDefaultBoardSize);
     EXPECT_EQ(Count(cells, SIDE_X), 0);
     EXPECT_EQ(Count(cells, SIDE_O), 0);
 }

@@ -1,3 +1,4 @@
+#include "engine/BoardSize.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AccessibilityDriver.h"
 #include "tests/support/GameFixture.h"
@@ -38,8 +39,9 @@ TEST_F(SettingsLabelsTest, ControlsAreLabelledByTheTextsBeforeThem) {
         EXPECT_EQ(box.name, "Pálya mérete:");
         // Its text is one run: read by runs, as Orca reads a line, it is
         // the whole number (Qt's own box ends its first run where it starts).
-        EXPECT_EQ(box.text, "15");
-        EXPECT_EQ(box.firstRunEnd, 2);
+        const std::string size = std::to_string(g_nDefaultBoardSize);
+        EXPECT_EQ(box.text, size.c_str());
+        EXPECT_EQ(box.firstRunEnd, static_cast<int>(size.size()));
         // The buttons have their own texts and no label.
         EXPECT_TRUE(AfxTest::AccessibleLabelsOf(dialog, IDOK).empty());
         AfxTest::ClickButton(dialog, IDCANCEL);

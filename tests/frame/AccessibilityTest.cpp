@@ -1,3 +1,4 @@
+#include "engine/BoardSize.h"
 #include "tests/frame/GameScripts.h"
 #include "tests/frame/KeyboardFixture.h"
 #include "tests/support/AccessibilityDriver.h"
@@ -56,7 +57,7 @@ class TableSizeTest : public AccessibilityTest, public ::testing::WithParamInter
 
 TEST_P(TableSizeTest, BoardIsATableOfItsCellsRowByRow) {
     const int n = GetParam();
-    if (n != 15)
+    if (n != g_nDefaultBoardSize)
         ApplySettings(n);
     const AfxTest::AccessibleClient board = Board();
     // A canvas with the table interface: a table's role would have a
@@ -83,7 +84,8 @@ TEST_P(TableSizeTest, BoardIsATableOfItsCellsRowByRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TableSizeTest, ::testing::Values(15, 5, 25));
+INSTANTIATE_TEST_SUITE_P(Sizes, TableSizeTest,
+                         ::testing::Values(g_nDefaultBoardSize, g_nMinBoardSize, g_nMaxBoardSize));
 
 TEST_F(AccessibilityTest, CellNamesSayWhatEachCellShows) {
     ExpectNamesMatchThePicture();

@@ -1,3 +1,4 @@
+#include "engine/BoardSize.h"
 #include "tests/frame/FrameFixture.h"
 
 #include <cstdlib>
@@ -28,7 +29,7 @@ class EmptyBoardTest : public FrameFixture, public ::testing::WithParamInterface
 // same drawn by the new game and by a paint request.
 TEST_P(EmptyBoardTest, ShowsTheInnerGridLinesOnWhite) {
     const int boardSize = GetParam();
-    if (boardSize != 15)
+    if (boardSize != g_nDefaultBoardSize)
         ApplySettings(boardSize);
 
     const AfxTest::ClientImage drawn = Screen();
@@ -41,7 +42,8 @@ TEST_P(EmptyBoardTest, ShowsTheInnerGridLinesOnWhite) {
     EXPECT_TRUE(FrameTest::SameImage(Screen(), drawn));
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardSizes, EmptyBoardTest, ::testing::Values(5, 15, 25));
+INSTANTIATE_TEST_SUITE_P(BoardSizes, EmptyBoardTest,
+                         ::testing::Values(g_nMinBoardSize, g_nDefaultBoardSize, g_nMaxBoardSize));
 
 class DrawingTest : public FrameFixture {};
 

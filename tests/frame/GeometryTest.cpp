@@ -1,3 +1,4 @@
+#include "engine/BoardSize.h"
 #include "tests/frame/FrameFixture.h"
 
 #include <optional>
@@ -24,11 +25,11 @@ class ScreenGeometryTest : public FrameFixture, public ::testing::WithParamInter
 // one margin on every side.
 TEST_P(ScreenGeometryTest, CellAndMarginFollowTheScreenHeight) {
     const ScreenCase c = GetParam();
-    RestartOnScreen(c.screenHeight, BoardGeometry{c.cell, c.margin, 15});
+    RestartOnScreen(c.screenHeight, BoardGeometry{c.cell, c.margin, g_nDefaultBoardSize});
 
     const AfxTest::ClientImage screen = Screen();
-    EXPECT_EQ(screen.width, 15 * c.cell + 2 * c.margin);
-    EXPECT_EQ(screen.height, 15 * c.cell + 2 * c.margin);
+    EXPECT_EQ(screen.width, g_nDefaultBoardSize * c.cell + 2 * c.margin);
+    EXPECT_EQ(screen.height, g_nDefaultBoardSize * c.cell + 2 * c.margin);
     EXPECT_TRUE(FrameTest::SameImage(screen, EmptyBoard()));
 
     // Without a caption or a menu bar the outer size is the client area plus
@@ -38,8 +39,8 @@ TEST_P(ScreenGeometryTest, CellAndMarginFollowTheScreenHeight) {
     const int frameX = GetSystemMetrics(SM_CXFRAME);
     const int frameY = GetSystemMetrics(SM_CYFRAME);
     const CSize bare = BoardFrame().CalcWindowSize();
-    EXPECT_EQ(bare, CSize(15 * c.cell + 2 * c.margin + 2 + 2 * frameX,
-                          15 * c.cell + 2 * c.margin + 2 + 2 * frameY));
+    EXPECT_EQ(bare, CSize(g_nDefaultBoardSize * c.cell + 2 * c.margin + 2 + 2 * frameX,
+                          g_nDefaultBoardSize * c.cell + 2 * c.margin + 2 + 2 * frameY));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometryTest,
@@ -160,7 +161,7 @@ TEST_F(GeometryTest, PressLeftOfOrAboveTheClientAreaChangesNothing) {
 TEST_F(GeometryTest, ScreenUnderThirtyPixelsStillTakesAPress) {
     for (const int screenHeight : {29, 0}) {
         SCOPED_TRACE(screenHeight);
-        RestartOnScreen(screenHeight, BoardGeometry{1, 0, 15});
+        RestartOnScreen(screenHeight, BoardGeometry{1, 0, g_nDefaultBoardSize});
         const AfxTest::ClientImage before = Screen();
 
         AfxTest::ClickClient(Frame(), CPoint(3, 2));

@@ -7,6 +7,7 @@
 // announced exactly once, and no move taken after it until a new game.
 
 #include "app/GameApp.h"
+#include "engine/BoardSize.h"
 #include "res/ResourceIds.h"
 #include "tests/frame/PiecePixels.h"
 #include "tests/support/GameFixture.h"
@@ -61,7 +62,7 @@ long ResidentKiB() {
 
 // The settings as the person last confirmed them.
 struct Settings {
-    int size = 15;
+    int size = g_nDefaultBoardSize;
     char startSide = 'X';
     char computerSide = 'O';
     char PersonSide() const { return computerSide == 'X' ? 'O' : 'X'; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BoardSize.h"
 #include "tests/support/Colours.h"
 #include "tests/support/StandardScreen.h"
 #include "tests/support/TestDriver.h"
@@ -31,7 +32,7 @@ inline void PrintTo(const Cell& cell, std::ostream* os) {
 struct BoardGeometry {
     int cell = StandardScreen::g_nCell;
     int margin = StandardScreen::g_nMargin;
-    int size = 15;
+    int size = g_nDefaultBoardSize;
 
     int CellLeft(int x) const { return margin + x * cell; }
     int CellTop(int y) const { return margin + y * cell; }
