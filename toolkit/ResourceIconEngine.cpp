@@ -1,6 +1,6 @@
 #include "toolkit/private/ResourceIconEngine.h"
 
-#include "toolkit/private/IconLoader.h"
+#include "toolkit/private/IconPicture.h"
 
 #include <QPaintDevice>
 #include <QPainter>
