@@ -1,9 +1,11 @@
 #include "toolkit/WinApp.h"
 
 #include "toolkit/Codes.h"
+#include "toolkit/private/DisplayCheck.h"
 #include "toolkit/private/QtSession.h"
 #include "toolkit/private/ResourceLookup.h"
 
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -100,6 +102,15 @@ int AfxWinMain(int argc, char* argv[]) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return -1;
+    // Said in the form of a console program's own messages, under the name
+    // the program was started by.
+    if (const DisplayCheck check = AfxCheckDisplay(argc, argv); check != DisplayCheck::Usable) {
+        std::string_view command(argc > 0 && argv[0] ? argv[0] : "");
+        command.remove_prefix(command.find_last_of('/') + 1);
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(command.size()), command.data(),
+                     AfxDisplayProblem(check));
+        return 1;
+    }
     CQtSession session(argc, argv);
     app->InitApplication(argc, argv);
     if (!app->InitInstance()) {

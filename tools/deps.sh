@@ -12,9 +12,10 @@
 # libwayland-dev: the toolkit reads what a Wayland compositor offers and
 # reports on a connection of its own. qt6-base-private-dev: it tells the
 # compositor a window's largest size on Qt's own xdg_toplevel, which Qt's
-# platform interface hands out.
+# platform interface hands out. libxcb1-dev: before Qt starts, it tries
+# whether an X server answers.
 vornu_packages_build=(g++ cmake make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
-    fonts-dejavu-core libwayland-dev)
+    fonts-dejavu-core libwayland-dev libxcb1-dev)
 # Qt's Wayland platform, for a Wayland session without X.
 vornu_packages_play=(qt6-wayland)
 # dpkg-buildflags and dpkg-shlibdeps, and file, with which CPack finds the
