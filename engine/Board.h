@@ -1,18 +1,9 @@
 #pragma once
 
+#include "engine/Side.h"
+
 #include <cstddef>
 #include <cstdint>
-
-// Side codes: the content of a cell and the name of a side everywhere in the game. A read of a
-// cell outside the board yields -1, which never equals a side.
-inline constexpr int SIDE_NONE = 0;
-inline constexpr int SIDE_X = 1;
-inline constexpr int SIDE_O = 2;
-
-// The side that plays against side: SIDE_O against SIDE_X, SIDE_X against any other code.
-constexpr int OtherSide(int side) {
-    return side == SIDE_X ? SIDE_O : SIDE_X;
-}
 
 // Move results. A win is reported by the winner's own side code, SIDE_X or SIDE_O.
 inline constexpr int MOVE_REFUSED = -1;

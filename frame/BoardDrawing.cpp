@@ -54,7 +54,7 @@ void CBoardFrame::DrawBoard(CDC* pDC) {
         for (int j = 0; j < n; ++j)
             DrawPiece(pDC, i, j, m_board.GetCell(i, j));
     }
-    if (m_bCursorShown)
+    if (m_cursor.IsShown())
         DrawCursor(pDC);
 }
 
@@ -62,7 +62,7 @@ void CBoardFrame::DrawCursor(CDC* pDC) {
     const CPen pen(PS_SOLID, 1, g_crCursor);
     pDC->SelectObject(&pen);
     const CBoardGeometry geometry = Geometry();
-    const CRect cell = geometry.CellRect(m_nCursorX, m_nCursorY);
+    const CRect cell = geometry.CellRect(m_cursor.Cell().x, m_cursor.Cell().y);
     // The outline stands on the white between the grid lines and the rim a
     // piece's pen may reach, a pixel away from both where there is room:
     // drawn on device pixels, it then shares none with a line or a piece.

@@ -55,10 +55,6 @@ BOOL CBoardFrame::PreCreateWindow(CREATESTRUCT& cs) {
     return CFrameWnd::PreCreateWindow(cs);
 }
 
-CBoardGeometry CBoardFrame::Geometry() const {
-    return CBoardGeometry(m_nMarginX, m_nMarginY, m_nCellWidth, m_nCellHeight, m_nBoardSize);
-}
-
 CSize CBoardFrame::CalcWindowSize() {
     return Geometry().WindowSize(GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME),
                                  GetSystemMetrics(SM_CYMENU), GetSystemMetrics(SM_CYCAPTION));

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "engine/Board.h"
+#include "frame/BoardCursor.h"
 #include "frame/BoardGeometry.h"
+#include "frame/Narration.h"
+#include "frame/Turn.h"
 #include "toolkit/AccessibleGrid.h"
 #include "toolkit/FrameWnd.h"
 
+#include <optional>
 #include <string>
 
 class CDC;
 
 // The main window: the board, the three settings, the pixel geometry that
 // the window size, the drawing and the reading of clicks follow from, and
-// the flow of a game. The keyboard plays through a cell cursor, and
-// assistive technology reads the board as a grid of cells.
+// the flow of a game. A press or a key is read into the cursor and a played
+// cell; the board plays the turn (frame/Turn.h), and the window then draws
+// it, tells assistive technology of it in the narration's words, and at an
+// outcome opens its box. Assistive technology reads the board as a grid of
+// cells.
 class CBoardFrame : public CFrameWnd, private CAccessibleGrid {
 public:
     // Creates the window, hidden, and starts the first game.
@@ -39,40 +46,42 @@ protected:
 private:
     void SetGeometry(int screenHeight);
     // The placement of the board's cells for the geometry and the board size.
-    CBoardGeometry Geometry() const;
+    CBoardGeometry Geometry() const {
+        return CBoardGeometry(m_nMarginX, m_nMarginY, m_nCellWidth, m_nCellHeight, m_nBoardSize);
+    }
+    // The words of the game as the board and the settings now stand.
+    CNarration Narration() const { return CNarration(m_board, m_nComputerSide, m_nBoardSize); }
+
     // The start of the first game, as a new game starts but drawing nothing.
     void StartGame();
     // An empty board with the starting side to move, the cursor in the
-    // centre.
+    // centre and no answer to tell of.
     void ResetGame();
     // The game takes moves; the computer makes the first when its side
     // starts.
     void ActivateGame();
     // The person's move on a cell, whether clicked or chosen with the
-    // keyboard, and the computer's answer.
+    // keyboard, and the computer's answer, played and then shown.
     void PlayCell(int column, int row);
-    void PlayComputerMove();
+    // Draws each move of the turn and tells of it, then reads out its news;
+    // at an outcome the box opens last, and the game ends when it closes.
+    void ShowTurn(const CTurn& turn);
+    // One move on screen, then its cell renamed.
+    void ShowMoveResult(const CPlayedMove& move);
+    // Shows the text of a winning side or of a draw and ends the game.
+    void AnnounceWinner(int side);
+    void AnnounceDraw();
+
+    // Draws the board again where the cursor's outline comes or goes, and
+    // tells of the focus when the cursor moved.
+    void ShowCursorChange(const CCursorChange& change);
+    // Has the next WM_PAINT draw the cell again.
+    void InvalidateCell(CCell cell);
 
     void DrawBoard(CDC* pDC);
     void DrawPiece(CDC* pDC, int x, int y, int side);
     // The cursor's outline around its cell.
     void DrawCursor(CDC* pDC);
-
-    int ShowMoveResult(int result, int x, int y);
-    void AnnounceWinner(int side);
-    void AnnounceDraw();
-    // Shows the text of a winning side or MOVE_DRAW and ends the game.
-    void AnnounceOutcome(int outcome);
-
-    // A new game has the cursor in the centre and no answer to tell of.
-    void ResetCursorAndAnswer();
-    // Moves the cursor within the board and shows it.
-    void MoveCursorTo(int x, int y);
-    // The mouse plays: the cursor goes out of sight, to the pressed cell.
-    void FollowMouse(int column, int row);
-    void HideCursor();
-    // Has the next WM_PAINT draw the cursor's cell again.
-    void InvalidateCursorCell();
 
     CString GetGridName() const override;
     CString GetGridDescription() const override;
@@ -86,15 +95,7 @@ private:
     void NotifyCursorFocus();
     // Tells of a new description once it differs from the one last told.
     void UpdateBoardDescription();
-    CString DescribeGame() const;
-    // The news of a turn, read out as one announcement when it is complete,
-    // so that no part of it cuts off another: each move as it is drawn, and
-    // then whose turn it is, or the outcome before its box opens.
-    void TellMove(int x, int y);
-    // outcome: what CheckResult answers; MOVE_PLAYED while the game goes on.
-    void AnnounceNews(int outcome);
-    // A move the board did not take, on a taken cell or after the end.
-    void AnnounceRefusal(int x, int y);
+    // Has a screen reader read the text out at once.
     void Announce(std::string text);
 
     // Set by the constructor, in its order: the settings, the geometry, then
@@ -109,17 +110,11 @@ private:
     int m_nStartSide;
     int m_nBoardSize;
 
-    // The keyboard's cursor: the cell Space and Enter play. It is drawn from
-    // the first key on the board until the mouse plays.
-    int m_nCursorX = 0;
-    int m_nCursorY = 0;
-    bool m_bCursorShown = false;
-    // The computer's cell while its move is the last one, -1 otherwise.
-    int m_nAnswerX = -1;
-    int m_nAnswerY = -1;
+    CBoardCursor m_cursor;
+    // The computer's cell while its move is the last one.
+    std::optional<CCell> m_answer;
     // The board's description as assistive technology was last told it.
     CString m_strDescription;
-    // The moves of the turn not read out yet, and the last announcement.
-    std::string m_strNews;
+    // The last announcement.
     CString m_strAnnouncement;
 };

@@ -1,17 +1,7 @@
 #include "frame/BoardFrame.h"
 
-#include "frame/OutcomeTexts.h"
 #include "toolkit/Dc.h"
 #include "toolkit/Functions.h"
-
-namespace {
-
-// What ShowMoveResult answers.
-constexpr int g_nGameGoesOn = 0;
-constexpr int g_nGameOver = 1;
-constexpr int g_nMoveRefused = -1;
-
-} // namespace
 
 void CBoardFrame::StartGame() {
     // The window is not shown yet: its first paint draws the board.
@@ -31,94 +21,67 @@ void CBoardFrame::OnGameNew() {
 
 void CBoardFrame::ResetGame() {
     m_board.Reset(m_nComputerSide, m_nStartSide, m_nBoardSize, m_nBoardSize);
-    ResetCursorAndAnswer();
+    m_cursor.Centre(m_nBoardSize);
+    m_answer.reset();
 }
 
 void CBoardFrame::ActivateGame() {
     m_bGameActive = 1;
-    if (m_board.GetToMove() == m_nComputerSide) {
-        PlayComputerMove();
-        AnnounceNews(MOVE_PLAYED);
-    }
+    if (m_board.GetToMove() == m_nComputerSide)
+        ShowTurn(PlayComputersTurn(m_board));
     UpdateBoardDescription();
-}
-
-void CBoardFrame::OnLButtonDown(UINT, CPoint point) {
-    if (!m_bGameActive)
-        return;
-    int column = 0;
-    int row = 0;
-    if (!Geometry().CellAt(point, &column, &row))
-        return;
-    FollowMouse(column, row);
-    PlayCell(column, row);
 }
 
 void CBoardFrame::PlayCell(int column, int row) {
-    if (!m_bGameActive) {
-        AnnounceRefusal(column, row);
+    if (m_bGameActive) {
+        const CTurn turn = PlayPersonsTurn(m_board, m_nComputerSide, column, row);
+        if (turn.person) {
+            ShowTurn(turn);
+            return;
+        }
+    }
+    // A taken cell, one off the board, or any cell after the end.
+    Announce(Narration().Refusal(column, row));
+}
+
+void CBoardFrame::ShowTurn(const CTurn& turn) {
+    for (const std::optional<CPlayedMove>& move : {turn.person, turn.answer}) {
+        if (move)
+            ShowMoveResult(*move);
+    }
+    m_answer.reset();
+    if (turn.answer)
+        m_answer = CCell{turn.answer->x, turn.answer->y};
+    const std::string news = Narration().TurnNews(turn);
+    if (!turn.IsOver()) {
+        Announce(news);
+        UpdateBoardDescription();
         return;
     }
-    const int result = m_board.PlaceMove(column, row);
-    const int shown = ShowMoveResult(result, column, row);
-    if (shown == g_nMoveRefused)
-        AnnounceRefusal(column, row);
-    if (shown == g_nGameGoesOn) {
-        m_board.NextTurn();
-        if (m_board.GetToMove() == m_nComputerSide)
-            PlayComputerMove();
-    }
-    if (m_bGameActive && shown != g_nMoveRefused)
-        AnnounceNews(MOVE_PLAYED);
+    // The board's description tells the outcome while the box is open, and
+    // the last moves and the outcome are read out before the box.
     UpdateBoardDescription();
+    Announce(news);
+    if (turn.outcome == MOVE_DRAW)
+        AnnounceDraw();
+    else
+        AnnounceWinner(turn.outcome);
 }
 
-void CBoardFrame::PlayComputerMove() {
-    int x = 0;
-    int y = 0;
-    const int result = m_board.ComputerMove(&x, &y);
-    if (ShowMoveResult(result, x, y) == g_nGameGoesOn)
-        m_board.NextTurn();
-}
-
-int CBoardFrame::ShowMoveResult(int result, int x, int y) {
-    // The turn has not passed yet: the side to move made this move.
-    const int side = m_board.GetToMove();
-    if (result != MOVE_PLAYED && result != side && result != MOVE_DRAW)
-        return g_nMoveRefused;
+void CBoardFrame::ShowMoveResult(const CPlayedMove& move) {
     {
         CClientDC dc(this);
-        DrawPiece(&dc, x, y, side);
+        DrawPiece(&dc, move.x, move.y, move.side);
     } // on screen before any announcement
-    NotifyCellChanged(x, y);
-    TellMove(x, y);
-    const bool answer = side == m_nComputerSide;
-    m_nAnswerX = answer ? x : -1;
-    m_nAnswerY = answer ? y : -1;
-    if (result == side) {
-        AnnounceWinner(side);
-        return g_nGameOver;
-    }
-    if (result == MOVE_DRAW) {
-        AnnounceDraw();
-        return g_nGameOver;
-    }
-    return g_nGameGoesOn;
+    NotifyCellChanged(move.x, move.y);
 }
 
 void CBoardFrame::AnnounceWinner(int side) {
-    AnnounceOutcome(side);
+    AfxMessageBox(CNarration::OutcomeText(side).c_str(), MB_OK, 0);
+    m_bGameActive = 0;
 }
 
 void CBoardFrame::AnnounceDraw() {
-    AnnounceOutcome(MOVE_DRAW);
-}
-
-// The board's description tells the outcome while the box is open, and the
-// last moves and the outcome are read out before the box.
-void CBoardFrame::AnnounceOutcome(int outcome) {
-    UpdateBoardDescription();
-    AnnounceNews(outcome);
-    AfxMessageBox(OutcomeText(outcome), MB_OK, 0);
+    AfxMessageBox(CNarration::OutcomeText(MOVE_DRAW).c_str(), MB_OK, 0);
     m_bGameActive = 0;
 }

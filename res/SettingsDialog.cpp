@@ -1,5 +1,6 @@
 #include "res/Resources.h"
 
+#include "engine/Side.h"
 #include "res/ResourceIds.h"
 #include "toolkit/Codes.h"
 
@@ -22,12 +23,13 @@ constexpr DialogControlResource g_settingsControls[] = {
      CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP},
 };
 
-// Both lists sort, so each shows "O" above "X" whatever the order of adding.
+// Each list holds the two sides' letters. Both lists sort, so each shows
+// "O" above "X" whatever the order of adding.
 constexpr DialogInitEntry g_settingsListItems[] = {
-    {IDC_START_SIDE, CB_ADDSTRING, "X"},
-    {IDC_START_SIDE, CB_ADDSTRING, "O"},
-    {IDC_COMPUTER_SIDE, CB_ADDSTRING, "O"},
-    {IDC_COMPUTER_SIDE, CB_ADDSTRING, "X"},
+    {IDC_START_SIDE, CB_ADDSTRING, SideLetter(Side::X)},
+    {IDC_START_SIDE, CB_ADDSTRING, SideLetter(Side::O)},
+    {IDC_COMPUTER_SIDE, CB_ADDSTRING, SideLetter(Side::O)},
+    {IDC_COMPUTER_SIDE, CB_ADDSTRING, SideLetter(Side::X)},
 };
 
 } // namespace
