@@ -104,15 +104,23 @@ void CFixedSizeWindow::PlaceContents() {
     if (m_size.isEmpty())
         return;
     // What the window holds lies within its contents margins: the room
-    // beyond its own size is shared out around them.
-    const QSize extra = (m_window->size() - m_size).expandedTo(QSize(0, 0));
+    // beyond its own size, less its decorations, is shared out around them.
+    const QMargins decoration = Decoration();
+    const QSize extra = (m_window->size().shrunkBy(decoration) - m_size.shrunkBy(m_decoration))
+                            .expandedTo(QSize(0, 0));
     const QMargins around(extra.width() / 2, extra.height() / 2, extra.width() - extra.width() / 2,
                           extra.height() - extra.height() / 2);
-    const QMargins margins = m_decoration + around;
+    const QMargins margins = decoration + around;
     if (m_window->contentsMargins() != margins) {
         m_window->setContentsMargins(margins);
         m_window->update();
     }
+}
+
+QMargins CFixedSizeWindow::Decoration() const {
+    // The decoration hides on the full screen, and the contents lie in the
+    // middle of the whole screen then.
+    return m_window->windowState() & Qt::WindowFullScreen ? QMargins() : m_decoration;
 }
 
 void CFixedSizeWindow::KeepOwnSizeSoon() {
@@ -221,7 +229,7 @@ void CFixedSizeWindow::TakeSizeBeforeDrawing() {
 void CFixedSizeWindow::PaintGround() {
     // Beneath the decorations and the contents, which are drawn over it.
     const QRegion ground =
-        QRegion(m_window->rect().marginsRemoved(m_decoration)) - QRegion(m_window->contentsRect());
+        QRegion(m_window->rect().marginsRemoved(Decoration())) - QRegion(m_window->contentsRect());
     if (ground.isEmpty())
         return;
     QPainter painter(m_window);
@@ -304,6 +312,7 @@ bool CFixedSizeWindow::eventFilter(QObject* watched, QEvent* event) {
         m_sentGeometry = QSize();
         break;
     case QEvent::WindowStateChange:
+        PlaceContents();
         KeepOwnSizeSoon();
         break;
     default:

@@ -52,6 +52,11 @@ bool CWindowDecoration::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         setGeometry(static_cast<QWidget*>(watched)->rect());
         break;
+    case QEvent::WindowStateChange:
+        // The full screen shows the window alone, without caption or
+        // border, as where the compositor draws them.
+        setVisible(!(static_cast<QWidget*>(watched)->windowState() & Qt::WindowFullScreen));
+        break;
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
     case QEvent::ActivationChange:

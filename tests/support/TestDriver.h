@@ -100,6 +100,9 @@ struct ClientImage {
 };
 // What the screen shows of the client area.
 ClientImage GrabClientArea(CWnd& wnd);
+// The whole top-level window as it draws itself, decorations it draws
+// included, in device pixels.
+ClientImage GrabWindow(CWnd& wnd);
 // Marks the whole client area for repainting and has it repainted now.
 void RepaintClientArea(CWnd& wnd);
 

@@ -166,6 +166,11 @@ ClientImage GrabClientArea(CWnd& wnd) {
     return client ? ToClientImage(client->grab().toImage()) : ClientImage{};
 }
 
+ClientImage GrabWindow(CWnd& wnd) {
+    QWidget* widget = AfxWidgetOf(&wnd);
+    return widget ? ToClientImage(widget->grab().toImage()) : ClientImage{};
+}
+
 bool HasCompositorScreenshots() {
     return qEnvironmentVariable("VORNU_SCREENSHOT") != QLatin1String("none");
 }

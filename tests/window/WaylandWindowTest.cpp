@@ -12,6 +12,8 @@
 #include "tests/support/BoardPicture.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/KeyboardDriver.h"
+#include "toolkit/Codes.h"
+#include "toolkit/Functions.h"
 
 #include <gtest/gtest.h>
 
@@ -616,6 +618,69 @@ TEST_F(WaylandWindowTest, RapidStateTogglesLeaveWindowBoardAndDialogAsTheyWere) 
     EXPECT_TRUE(SamePixels(FrameTest::WithoutCursor(Screen()), FrameTest::WithoutCursor(before)));
     PlayAMove();
     EXPECT_TRUE(boxes.empty());
+}
+
+// The first row of the rectangle's rows in image (clipped to it) that holds
+// a pixel of another colour than ground; bottom where none does.
+int FirstRowNotOf(const ClientImage& image, COLORREF ground, int left, int top, int right,
+                  int bottom) {
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, image.width); ++x) {
+            if (image.At(x, y) != ground)
+                return y;
+        }
+    }
+    return bottom;
+}
+
+// On the full screen the window shows the menu and the board in the middle
+// of the screen, the rest in the board's ground colour: no caption and no
+// border across the top, whether the toolkit draws them (weston, mutter) or
+// the compositor (sway, KWin, which leave them out there). Back in the
+// normal state the window is drawn as before.
+TEST_F(WaylandWindowTest, FullScreenShowsNoCaption) {
+    if (!Contains(OfferedStates(), WindowState::FullScreen) &&
+        !Contains(KeptStates(), WindowState::FullScreen))
+        GTEST_SKIP() << "the compositor does not offer the full screen";
+    DrawAndWait();
+    const ClientImage client = Screen();
+    const ClientImage normal = AfxTest::GrabWindow(Frame());
+    const CSize shown = AfxTest::GetShownSize(Frame());
+    const COLORREF ground = client.At(0, 0); // the board's margin
+    AfxTest::RequestWindowState(Frame(), WindowState::FullScreen);
+    DrawAndWait();
+    ASSERT_EQ(AfxTest::GetWindowState(Frame()), WindowState::FullScreen);
+
+    // Above the client area lie its edge and the menu bar; above those, the
+    // ground alone.
+    const ClientImage window = AfxTest::GrabWindow(Frame());
+    const std::optional<CPoint> inWindow = FindOnScreen(window, client, Ratio());
+    ASSERT_TRUE(inWindow) << "the window does not hold the client area as drawn";
+    const int menuTop =
+        inWindow->y - static_cast<int>(std::lround((GetSystemMetrics(SM_CYMENU) + 1) * Ratio()));
+    ASSERT_GT(menuTop, 0) << "no room above the menu bar";
+    EXPECT_EQ(FirstRowNotOf(window, ground, 0, 0, window.width, menuTop), menuTop)
+        << "the window draws more than its ground above its menu bar, " << menuTop << " rows";
+    if (AfxTest::HasCompositorScreenshots()) {
+        // Where the compositor shows the window: its corner lies as far
+        // from the client area on the screen as it does in the window.
+        const std::optional<CPoint> onScreen = WhereShown(client, Ratio());
+        ASSERT_TRUE(onScreen) << "the compositor does not show the client area";
+        const CPoint corner(onScreen->x - inWindow->x, onScreen->y - inWindow->y);
+        const ClientImage screen = AfxTest::GrabCompositorScreen();
+        const int bottom = corner.y + menuTop;
+        EXPECT_GT(bottom, 0) << "the window's top lies off the screen";
+        EXPECT_EQ(
+            FirstRowNotOf(screen, ground, corner.x, corner.y, corner.x + window.width, bottom),
+            bottom)
+            << "the screen shows more than the ground above the window's menu bar, from row "
+            << corner.y;
+    }
+
+    AfxTest::RequestWindowState(Frame(), WindowState::Normal);
+    DrawAndWait();
+    ExpectNormalSize(Frame(), shown);
+    EXPECT_TRUE(SamePixels(AfxTest::GrabWindow(Frame()), normal));
 }
 
 // Where the compositor does not maximize, the test is skipped before the

@@ -57,6 +57,13 @@ function id_of(object) {
         judge(size, waitingOutput[surface, k])
     waiting[surface] = 0
 }
+# A destroyed surface's id is taken by the next one created.
+/ -> wl_surface[@#][0-9]+\.destroy\(/ {
+    surface = object_of($0)
+    delete toplevelSurface[surface]
+    delete geometry[surface]
+    waiting[surface] = 0
+}
 / wl_surface[@#][0-9]+\.enter\(/ {
     surface = object_of($0)
     if (!(surface in toplevelSurface))

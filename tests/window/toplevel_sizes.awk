@@ -127,6 +127,11 @@ function finish(toplevel,    size) {
     last[toplevelOf[object]] = value($0, 3) "x" value($0, 4)
     pendingGeometry[object] = value($0, 3) "x" value($0, 4)
 }
+# A destroyed surface's id is taken by the next one created, a cursor's as
+# well (a compositor with a pointer).
+/ -> wl_surface[@#][0-9]+\.destroy\(/ {
+    delete xdgOf[object_of($0)]
+}
 / -> xdg_toplevel[@#][0-9]+\.destroy\(/ {
     object = object_of($0)
     finish(object)

@@ -52,6 +52,8 @@ private:
     // A size given that is no whole number of device pixels, made one.
     void TakeWholeSize();
     void PlaceContents();
+    // The margins the decorations take in the window's present state.
+    QMargins Decoration() const;
     // Once the window system's queued events are in, gives the window its
     // own size back if the normal state finds it at another.
     void KeepOwnSizeSoon();

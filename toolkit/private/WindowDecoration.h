@@ -11,7 +11,8 @@
 // sizing-frame metrics and, inside its top edge, a caption of the caption
 // metric with the window's icon, its title and, for a window with a system
 // menu, a close box. There is no minimize or maximize box, and the border
-// does not resize. Dragging the caption moves the window.
+// does not resize. Dragging the caption moves the window. On the full
+// screen the window shows neither.
 class CWindowDecoration : public QWidget {
 public:
     // True on a window system whose windows carry no decoration but what the
