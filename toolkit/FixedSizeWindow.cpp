@@ -3,7 +3,9 @@
 #include "toolkit/private/DeviceScale.h"
 #include "toolkit/private/QtGeneration.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -12,7 +14,6 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <wayland-client.h>
 
@@ -26,6 +27,10 @@ constexpr Qt::WindowStates g_namedSize = Qt::WindowMaximized | Qt::WindowFullScr
 // set_window_geometry.
 constexpr uint32_t g_nSetMaxSizeRequest = 7;
 constexpr uint32_t g_nSetWindowGeometryRequest = 3;
+
+// The rounds of the event loop a drawing waits at most for the widget to
+// take its window's size.
+constexpr int g_nMostRoundsPutOff = 3;
 
 } // namespace
 
@@ -208,22 +213,33 @@ void CFixedSizeWindow::SendGeometry(bool bAlways) {
     m_sentGeometry = size;
 }
 
-void CFixedSizeWindow::TakeSizeBeforeDrawing() {
+bool CFixedSizeWindow::PutOffDrawing(QObject* receiver, QEvent::Type type, int& nRounds) {
     // Qt applies a configure's size and acknowledges it, and only then
     // hands the widget the new size, through its queue of window system
     // events. An expose queued before it (the window shown again once the
     // compositor takes a late frame) drew the widget at its old size, and
     // that frame went to the compositor after the acknowledgement, with the
     // new window geometry (mutter, under load, at the end of a maximized
-    // state). So the widget takes the size its window has on the window
-    // system first, as Qt itself does after a configure.
+    // state). So where the window already has another size on the window
+    // system than the widget, the drawing waits: the event is posted again,
+    // and the event loop hands out the window system events it holds before
+    // it comes back. An expose comes out of that queue, so the one posted
+    // again follows the new size; an update request is itself a posted
+    // event, and the window system events queued meanwhile may come only
+    // one round after it. A size Qt never hands over keeps the window from
+    // drawing no longer than those rounds.
     const QWindow* handle = m_window->windowHandle();
-    if (m_bTakingSize || handle == nullptr || !m_window->isVisible() ||
-        handle->geometry().size() == m_window->size())
-        return;
-    m_bTakingSize = true;
-    QWindowSystemInterface::flushWindowSystemEvents();
-    m_bTakingSize = false;
+    if (nRounds >= g_nMostRoundsPutOff || handle == nullptr || !m_window->isVisible() ||
+        handle->geometry().size() == m_window->size()) {
+        nRounds = 0;
+        return false;
+    }
+    ++nRounds;
+    QEvent* again = type == QEvent::Expose
+                        ? new QExposeEvent(QRegion(QRect(QPoint(), handle->geometry().size())))
+                        : new QEvent(type);
+    QCoreApplication::postEvent(receiver, again, Qt::LowEventPriority);
+    return true;
 }
 
 void CFixedSizeWindow::PaintGround() {
@@ -266,13 +282,12 @@ bool CFixedSizeWindow::eventFilter(QObject* watched, QEvent* event) {
         // The window's QWindow: an expose draws the widget at once.
         if (event->type() == QEvent::Expose && m_window->windowHandle() &&
             m_window->windowHandle()->isExposed())
-            TakeSizeBeforeDrawing();
+            return PutOffDrawing(watched, QEvent::Expose, m_nExposeRounds);
         return false;
     }
     switch (event->type()) {
     case QEvent::UpdateRequest:
-        TakeSizeBeforeDrawing();
-        break;
+        return PutOffDrawing(m_window, QEvent::UpdateRequest, m_nUpdateRounds);
     case QEvent::Resize:
         SendGeometry(true);
         PlaceContents();

@@ -10,10 +10,11 @@
 # qt6-svg-dev: the toolkit draws an icon's scalable picture at the sizes it
 # has no image for.
 # libwayland-dev: the toolkit reads what a Wayland compositor offers and
-# reports on a connection of its own. qt6-base-private-dev: it tells the
-# compositor a window's largest size on Qt's own xdg_toplevel, which Qt's
-# platform interface hands out. libxcb1-dev: before Qt starts, it tries
-# whether an X server answers.
+# reports on a connection of its own. qt6-base-private-dev: the headers of
+# Qt's platform side, through which it finds Qt's own xdg_toplevel and
+# xdg_surface (virtual functions only; the program links no private symbol
+# of Qt's). libxcb1-dev: before Qt starts, it tries whether an X server
+# answers.
 vornu_packages_build=(g++ cmake make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
     fonts-dejavu-core libwayland-dev libxcb1-dev)
 # Qt's Wayland platform, for a Wayland session without X.

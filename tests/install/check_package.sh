@@ -53,6 +53,13 @@ if [ "$depends" != "$(LC_ALL=C sort "$here/package_depends.txt")" ]; then
     fail "the package depends on '$(field Depends)', not on the packages of package_depends.txt"
 fi
 
+# No hold on one Qt build: dpkg-shlibdeps adds one for a private symbol of
+# Qt's that the program links, and the package would then become
+# uninstallable with the next Qt update of its release.
+if field Depends | grep -qE 'qt6-base(-private)?-abi'; then
+    fail "the package holds to one Qt build: $(field Depends)"
+fi
+
 # One version: the package's, less its Debian revision, is the metainfo's
 # release and the manual page's.
 dpkg-deb --extract "$deb" "$work/root"

@@ -3,6 +3,7 @@
 // A top-level window of fixed size that still takes every size the window
 // system gives it.
 
+#include <QEvent>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
@@ -65,9 +66,11 @@ private:
     void SendGeometry(bool bAlways);
     // The room around the contents, in the ground colour.
     void PaintGround();
-    // Before the widget draws, gives it the size its window already has on
-    // the window system, where Qt has not handed it over yet.
-    void TakeSizeBeforeDrawing();
+    // Whether an event of type that would draw the widget now waits, posted
+    // to receiver again, until Qt has handed the widget the size its window
+    // already has on the window system; nRounds counts the rounds it has
+    // waited.
+    bool PutOffDrawing(QObject* receiver, QEvent::Type type, int& nRounds);
 
     QWidget* m_window;
     QPointer<QObject> m_watchedHandle; // the window's QWindow, once watched
@@ -77,6 +80,7 @@ private:
     QSize m_sentGeometry; // the window geometry's size last sent here
     bool m_bKeepQueued = false;
     bool m_bLargestToSend = false;
-    bool m_bDrawn = false; // drawn since it was last shown
-    bool m_bTakingSize = false;
+    bool m_bDrawn = false;   // drawn since it was last shown
+    int m_nExposeRounds = 0; // the rounds an expose has waited for the window's size
+    int m_nUpdateRounds = 0; // those an update request has
 };
