@@ -102,7 +102,7 @@ COutcome RunDialog(const std::string& text, std::vector<std::string>& messages) 
         AfxTest::SetControlText(open, IDC_BOARD_SIZE, CString(text));
         outcome.boxText = AfxTest::GetControlText(open, IDC_BOARD_SIZE).Str();
         AfxTest::ClickButton(open, IDOK);
-        outcome.bStillOpenAfterOk = open.IsWindowVisible() != FALSE;
+        outcome.bStillOpenAfterOk = AfxTest::IsShown(open);
         if (outcome.bStillOpenAfterOk)
             AfxTest::ClickButton(open, IDCANCEL);
     });

@@ -61,10 +61,6 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const {
-    return m_pHost && m_pHost->Widget() && m_pHost->Widget()->isVisible();
-}
-
 void CWnd::UpdateWindow() {
     CClientArea* client = m_pHost ? m_pHost->Client() : nullptr;
     if (client && client->isVisible() && client->HasInvalidArea())

@@ -47,7 +47,6 @@ public:
     void GetClientRect(RECT* pRect) const;
     BOOL GetWindowPlacement(WINDOWPLACEMENT* pPlacement) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* pPlacement);
-    BOOL IsWindowVisible() const;
     void SendMessage(UINT message);
 
     // Has assistive technology read the client area as the grid pGrid

@@ -126,10 +126,10 @@ TEST_F(AboutBoxTest, OkEnterEscapeAndCloseBoxEachCloseTheBox) {
         SCOPED_TRACE(c.name);
         bool closed = false;
         const int opened = ChooseAbout([&c, &closed](CDialog& dialog) {
-            ASSERT_TRUE(dialog.IsWindowVisible());
+            ASSERT_TRUE(AfxTest::IsShown(dialog));
             c.close(dialog);
             // Closed by the key or button itself, not by the driver's return.
-            closed = !dialog.IsWindowVisible();
+            closed = !AfxTest::IsShown(dialog);
         });
         EXPECT_EQ(opened, 1);
         EXPECT_TRUE(closed);

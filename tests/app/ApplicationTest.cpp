@@ -62,7 +62,7 @@ TEST_F(ApplicationTest, TitleIsVornuAfterStartAndAfterNewGamesAndSettings) {
 }
 
 TEST_F(ApplicationTest, WindowIsShownAndPaintedAtStart) {
-    EXPECT_TRUE(Frame().IsWindowVisible());
+    EXPECT_TRUE(AfxTest::IsShown(Frame()));
     const AfxTest::ClientImage image = AfxTest::GrabClientArea(Frame());
     ASSERT_EQ(image.width, 2 * g_nMargin + g_nBoardSize * g_nCell);
     ASSERT_EQ(image.height, 2 * g_nMargin + g_nBoardSize * g_nCell);

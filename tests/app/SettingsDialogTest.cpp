@@ -82,7 +82,7 @@ protected:
             AfxTest::SelectListItem(dialog, IDC_START_SIDE, startSide);
             AfxTest::SelectListItem(dialog, IDC_COMPUTER_SIDE, computerSide);
             AfxTest::ClickButton(dialog, IDOK);
-            EXPECT_FALSE(dialog.IsWindowVisible());
+            EXPECT_FALSE(AfxTest::IsShown(dialog));
         });
     }
 
@@ -199,13 +199,13 @@ TEST_P(SettingsEntryTest, BoardSizeIsConvertedAndRangeChecked) {
         AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, CString(entry.text));
         AfxTest::ClickButton(dialog, IDOK);
         if (entry.size != 0) {
-            EXPECT_FALSE(dialog.IsWindowVisible());
+            EXPECT_FALSE(AfxTest::IsShown(dialog));
             return;
         }
         ExpectOneValidationBox(entry.message);
         // Still open, on the board size with all of it selected, and every
         // entry as the person left it.
-        EXPECT_TRUE(dialog.IsWindowVisible());
+        EXPECT_TRUE(AfxTest::IsShown(dialog));
         EXPECT_EQ(AfxTest::GetFocusId(dialog), IDC_BOARD_SIZE);
         const int length = static_cast<int>(entry.text.size());
         EXPECT_EQ(AfxTest::GetEditSelection(dialog, IDC_BOARD_SIZE), std::make_pair(0, length));
@@ -259,7 +259,7 @@ TEST_F(SettingsDialogTest, TypingEntersOnlyDigitsIntoTheBoardSize) {
         AfxTest::TypeText(dialog, IDC_BOARD_SIZE, "a1-b+ \u0661\U0001D7D5\uFF17\U0001F600 2.x");
         EXPECT_EQ(ControlText(dialog, IDC_BOARD_SIZE), "12");
         AfxTest::ClickButton(dialog, IDOK);
-        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_FALSE(AfxTest::IsShown(dialog));
     }));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(FramePlacement(), PlacementFor(12));
@@ -273,10 +273,10 @@ TEST_F(SettingsDialogTest, CorrectingRefusedEntriesThenOkAppliesAllThreeSettings
         AfxTest::ClickButton(dialog, IDOK);
         AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, "");
         AfxTest::ClickButton(dialog, IDOK);
-        EXPECT_TRUE(dialog.IsWindowVisible());
+        EXPECT_TRUE(AfxTest::IsShown(dialog));
         AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, "5");
         AfxTest::ClickButton(dialog, IDOK);
-        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_FALSE(AfxTest::IsShown(dialog));
     }));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text.Str(), g_pszRangeMessage);
@@ -325,7 +325,7 @@ TEST_P(SettingsCancelTest, ChangesNothingAfterEditingAllThreeFields) {
         AfxTest::SelectListItem(dialog, IDC_START_SIDE, "O");
         AfxTest::SelectListItem(dialog, IDC_COMPUTER_SIDE, "X");
         GetParam().close(dialog);
-        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_FALSE(AfxTest::IsShown(dialog));
     }));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(FramePlacement(), PlacementFor(g_nDefaultBoardSize));
@@ -359,7 +359,7 @@ TEST_F(SettingsDialogTest, EnterPressesOk) {
     ASSERT_TRUE(RunSettings([](CDialog& dialog) {
         AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, "9");
         AfxTest::PressEnter(dialog);
-        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_FALSE(AfxTest::IsShown(dialog));
     }));
     EXPECT_EQ(FramePlacement(), PlacementFor(9));
 
@@ -368,7 +368,7 @@ TEST_F(SettingsDialogTest, EnterPressesOk) {
         AfxTest::TypeText(dialog, IDC_BOARD_SIZE, "21");
         ASSERT_EQ(AfxTest::GetFocusId(dialog), IDC_BOARD_SIZE);
         AfxTest::PressEnter(dialog);
-        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_FALSE(AfxTest::IsShown(dialog));
     }));
     EXPECT_EQ(FramePlacement(), PlacementFor(21));
 
@@ -376,7 +376,7 @@ TEST_F(SettingsDialogTest, EnterPressesOk) {
     ASSERT_TRUE(RunSettings([this](CDialog& dialog) {
         AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, "3");
         AfxTest::PressEnter(dialog);
-        EXPECT_TRUE(dialog.IsWindowVisible());
+        EXPECT_TRUE(AfxTest::IsShown(dialog));
         ExpectOneValidationBox(g_pszRangeMessage);
         AfxTest::ClickButton(dialog, IDCANCEL);
     }));

@@ -254,7 +254,7 @@ protected:
                 const Entry refused = RandomRefusedEntry();
                 AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, CString(refused.text));
                 AfxTest::ClickButton(dialog, IDOK);
-                EXPECT_TRUE(dialog.IsWindowVisible()) << "a refused entry closed the dialog";
+                EXPECT_TRUE(AfxTest::IsShown(dialog)) << "a refused entry closed the dialog";
                 refusals.push_back(refused.message);
             }
             AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, CString(std::to_string(wanted.size)));

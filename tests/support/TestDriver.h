@@ -106,6 +106,9 @@ ClientImage GrabWindow(CWnd& wnd);
 // Marks the whole client area for repainting and has it repainted now.
 void RepaintClientArea(CWnd& wnd);
 
+// Whether the window is shown: it has been shown and not hidden or closed
+// since, whatever the window system has drawn of it yet.
+bool IsShown(const CWnd& wnd);
 // Waits until the window system shows the window and lets it draw; false
 // if it has not within the time.
 bool WaitUntilShown(CWnd& wnd, int timeoutMilliseconds = 5000);

@@ -156,6 +156,11 @@ void ChooseMenuItem(CWnd& frame, UINT nID) {
     }
 }
 
+bool IsShown(const CWnd& wnd) {
+    const QWidget* widget = AfxWidgetOf(&wnd);
+    return widget && widget->isVisible();
+}
+
 void CloseWindow(CWnd& wnd) {
     if (QWidget* widget = AfxWidgetOf(&wnd))
         widget->close();

@@ -1,7 +1,7 @@
 #include "toolkit/DataExchange.h"
-#include "res/ResourceIds.h"
 #include "tests/support/TestDriver.h"
 #include "tests/toolkit/ExchangeDialogTest.h"
+#include "tests/toolkit/TestResources.h"
 #include "toolkit/Dialog.h"
 
 #include <gtest/gtest.h>
@@ -143,11 +143,11 @@ TEST_F(DataExchangeDialogTest, ListLoadingSelectsTheFirstItemBeginningWithTheTex
         SCOPED_TRACE(::testing::Message() << "member \"" << entry.member << '"');
         CString value = entry.member;
         dialog.exchanges = [&value](CDataExchange* pDX) {
-            DDX_CBString(pDX, IDC_START_SIDE, value);
+            DDX_CBString(pDX, IDC_TEST_LIST, value);
         };
         std::string shown;
         Run([&](CDialog& open) {
-            shown = AfxTest::GetControlText(open, IDC_START_SIDE).Str();
+            shown = AfxTest::GetControlText(open, IDC_TEST_LIST).Str();
             // Saving copies back what the list shows.
             EXPECT_TRUE(open.UpdateData(TRUE));
             AfxTest::ClickButton(open, IDCANCEL);
@@ -163,7 +163,7 @@ struct LoadedCase {
     const char* shown;
 };
 
-// The board size is shown as held, even outside the range that saving
+// A number is shown as held, even outside the range that saving
 // enforces.
 TEST_F(DataExchangeDialogTest, IntLoadingWritesDecimalWithoutRangeCheck) {
     const LoadedCase cases[] = {
@@ -178,12 +178,12 @@ TEST_F(DataExchangeDialogTest, IntLoadingWritesDecimalWithoutRangeCheck) {
         SCOPED_TRACE(::testing::Message() << "member " << entry.member);
         int value = entry.member;
         dialog.exchanges = [&value](CDataExchange* pDX) {
-            DDX_Text(pDX, IDC_BOARD_SIZE, value);
+            DDX_Text(pDX, IDC_TEST_NUMBER, value);
             DDV_MinMaxInt(pDX, value, 5, 25);
         };
         std::string shown;
         Run([&](CDialog& open) {
-            shown = AfxTest::GetControlText(open, IDC_BOARD_SIZE).Str();
+            shown = AfxTest::GetControlText(open, IDC_TEST_NUMBER).Str();
             AfxTest::ClickButton(open, IDCANCEL);
         });
         EXPECT_EQ(shown, entry.shown);
@@ -218,14 +218,14 @@ TEST_F(DataExchangeDialogTest, AFailedExchangeShowsOneMessageAndSkipsTheRest) {
         int value = 15;
         bool reachedTheEnd = false;
         dialog.exchanges = [&](CDataExchange* pDX) {
-            DDX_Text(pDX, IDC_BOARD_SIZE, value);
+            DDX_Text(pDX, IDC_TEST_NUMBER, value);
             DDV_MinMaxInt(pDX, value, 5, 25);
             reachedTheEnd = pDX->m_bSaveAndValidate;
         };
         BOOL saved = FALSE;
         Run([&](CDialog& open) {
-            AfxTest::SetControlText(open, IDC_BOARD_SIZE, CString(entry.text));
-            EXPECT_EQ(AfxTest::GetControlText(open, IDC_BOARD_SIZE).Str(), entry.text);
+            AfxTest::SetControlText(open, IDC_TEST_NUMBER, CString(entry.text));
+            EXPECT_EQ(AfxTest::GetControlText(open, IDC_TEST_NUMBER).Str(), entry.text);
             saved = open.UpdateData(TRUE);
             AfxTest::ClickButton(open, IDCANCEL);
         });

@@ -2,9 +2,9 @@
 // area: what the board drawing relies on of fills, lines, ellipses, the default objects of a
 // fresh context, selection, and when and where the drawing reaches the screen.
 
-#include "res/ResourceIds.h"
 #include "tests/support/Colours.h"
 #include "tests/support/TestDriver.h"
+#include "tests/toolkit/TestResources.h"
 #include "toolkit/Dc.h"
 #include "toolkit/FrameWnd.h"
 #include "toolkit/Functions.h"
@@ -86,7 +86,7 @@ class DeviceContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_pFrame = new CCanvasFrame; // deletes itself when its window is destroyed
-        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_BOARDFRAME));
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TEST_FRAME));
         m_pFrame->ShowWindow(SW_SHOW);
         m_pFrame->UpdateWindow();
         AfxTest::ProcessEvents();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "res/ResourceIds.h"
 #include "tests/support/TestDriver.h"
+#include "tests/toolkit/TestResources.h"
 #include "toolkit/DataExchange.h"
 #include "toolkit/Dialog.h"
 
@@ -13,10 +13,10 @@
 
 namespace ToolkitTest {
 
-// A dialog on the settings template whose exchanges each test chooses.
+// A dialog on the tests' form whose exchanges each test chooses.
 class CExchangeDialog : public CDialog {
 public:
-    CExchangeDialog() : CDialog(IDD_SETTINGS) {}
+    CExchangeDialog() : CDialog(IDD_TEST_FORM) {}
 
     std::function<void(CDataExchange*)> exchanges;
 

@@ -1,8 +1,8 @@
 // Static message maps: a map chained to its base map, dispatch to the most derived entry, and
 // the road of a menu command from the frame to the application and on to CWinApp.
 
-#include "res/ResourceIds.h"
 #include "tests/support/TestDriver.h"
+#include "tests/toolkit/TestResources.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/FrameWnd.h"
 #include "toolkit/WinApp.h"
@@ -112,7 +112,7 @@ int CPlainFrame::s_nDeleted = 0;
 
 BEGIN_MESSAGE_MAP(CPlainFrame, CFrameWnd)
 ON_WM_LBUTTONDOWN()
-ON_COMMAND(ID_GAME_NEW, OnGameNew)
+ON_COMMAND(ID_TEST_NEW, OnGameNew)
 END_MESSAGE_MAP()
 
 // Takes clicks itself, and the About command before the application can.
@@ -135,7 +135,7 @@ class CommandRoutingTest : public ::testing::Test {
 protected:
     template <typename FrameClass> FrameClass* ShowMainFrame() {
         auto* frame = new FrameClass; // deletes itself when its window is destroyed
-        EXPECT_TRUE(frame->LoadFrame(IDR_BOARDFRAME));
+        EXPECT_TRUE(frame->LoadFrame(IDR_TEST_FRAME));
         frame->ShowWindow(SW_SHOW);
         frame->UpdateWindow();
         AfxGetApp()->m_pMainWnd = frame;
@@ -182,7 +182,7 @@ TEST_F(CommandRoutingTest, ClickReachesTheMostDerivedHandlerWithItsClientPoint) 
 TEST_F(CommandRoutingTest, FrameTakesACommandBeforeTheApplication) {
     ShowMainFrame<CAboutFrame>();
     AfxTest::ChooseMenuItem(Frame(), ID_APP_ABOUT);
-    AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW); // from the frame's base map
+    AfxTest::ChooseMenuItem(Frame(), ID_TEST_NEW); // from the frame's base map
     EXPECT_EQ(Frame().m_commands, (std::vector<std::string>{"frame about", "plain new game"}));
     EXPECT_TRUE(m_dialogs.empty()) << "the application's About box opened as well";
 }
@@ -190,7 +190,7 @@ TEST_F(CommandRoutingTest, FrameTakesACommandBeforeTheApplication) {
 TEST_F(CommandRoutingTest, CommandTheFrameLeavesGoesToTheApplication) {
     ShowMainFrame<CPlainFrame>();
     AfxTest::ChooseMenuItem(Frame(), ID_APP_ABOUT);
-    EXPECT_EQ(m_dialogs, std::vector<UINT>{IDD_ABOUT});
+    EXPECT_EQ(m_dialogs, std::vector<UINT>{IDD_TEST_ABOUT});
     EXPECT_TRUE(Frame().m_commands.empty());
 }
 
@@ -207,8 +207,8 @@ TEST_F(CommandRoutingTest, ExitCommandClosesTheMainWindow) {
 
 TEST_F(CommandRoutingTest, CommandNobodyHandlesDoesNothingAndItsMenuItemIsDisabled) {
     ShowMainFrame<CPlainFrame>();
-    EXPECT_FALSE(Frame().HandlesCommand(ID_SETTINGS));
-    EXPECT_TRUE(Frame().HandlesCommand(ID_GAME_NEW));  // the frame's
+    EXPECT_FALSE(Frame().HandlesCommand(ID_TEST_UNHANDLED));
+    EXPECT_TRUE(Frame().HandlesCommand(ID_TEST_NEW));  // the frame's
     EXPECT_TRUE(Frame().HandlesCommand(ID_APP_ABOUT)); // the application's
     EXPECT_TRUE(Frame().HandlesCommand(ID_APP_EXIT));  // CWinApp's
 
@@ -218,21 +218,21 @@ TEST_F(CommandRoutingTest, CommandNobodyHandlesDoesNothingAndItsMenuItemIsDisabl
             if (item.separator)
                 continue;
             SCOPED_TRACE(item.text.Str());
-            EXPECT_EQ(item.enabled, item.id != ID_SETTINGS);
-            found = found || item.id == ID_SETTINGS;
+            EXPECT_EQ(item.enabled, item.id != ID_TEST_UNHANDLED);
+            found = found || item.id == ID_TEST_UNHANDLED;
         }
     }
-    EXPECT_TRUE(found) << "the menu has no settings item";
+    EXPECT_TRUE(found) << "the menu has no item nobody takes";
 
     AFX_MESSAGE command;
     command.message = WM_COMMAND;
-    command.nID = ID_SETTINGS;
+    command.nID = ID_TEST_UNHANDLED;
     Frame().WindowProc(command);
-    AfxTest::ChooseMenuItem(Frame(), ID_SETTINGS);
+    AfxTest::ChooseMenuItem(Frame(), ID_TEST_UNHANDLED);
     EXPECT_TRUE(Frame().m_commands.empty());
     EXPECT_TRUE(m_dialogs.empty());
     EXPECT_EQ(AfxGetApp()->m_pMainWnd, &Frame());
-    EXPECT_TRUE(Frame().IsWindowVisible());
+    EXPECT_TRUE(AfxTest::IsShown(Frame()));
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // keyboard and from an input method; what is pasted into it is not
 // filtered, and the box shows the number it holds.
 
-#include "res/ResourceIds.h"
 #include "tests/support/TestDriver.h"
 #include "tests/toolkit/ExchangeDialogTest.h"
+#include "tests/toolkit/TestResources.h"
 #include "toolkit/Dialog.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +27,10 @@ protected:
         AfxTest::ProcessEvents();
     }
 
-    // Runs the settings template, whose board-size box has the number
-    // style, with driver working the open dialog.
+    // Runs the tests' form, whose number box has the number style, with
+    // driver working the open dialog.
     void Run(const std::function<void(CDialog&)>& driver) {
-        CDialog dialog(IDD_SETTINGS);
+        CDialog dialog(IDD_TEST_FORM);
         bool opened = false;
         AfxTest::SetDialogDriver([&](CDialog& open) {
             opened = true;
@@ -66,9 +66,9 @@ TEST_F(NumberBoxTest, TypingTakesOnlyTheAsciiDigits) {
         SCOPED_TRACE(::testing::Message() << "typed \"" << entry.typed << '"');
         std::string shown;
         Run([&](CDialog& dialog) {
-            AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, "5");
-            AfxTest::TypeText(dialog, IDC_BOARD_SIZE, entry.typed);
-            shown = AfxTest::GetControlText(dialog, IDC_BOARD_SIZE).Str();
+            AfxTest::SetControlText(dialog, IDC_TEST_NUMBER, "5");
+            AfxTest::TypeText(dialog, IDC_TEST_NUMBER, entry.typed);
+            shown = AfxTest::GetControlText(dialog, IDC_TEST_NUMBER).Str();
         });
         EXPECT_EQ(shown, entry.shown);
     }
@@ -78,9 +78,9 @@ TEST_F(NumberBoxTest, TypingTakesOnlyTheAsciiDigits) {
 TEST_F(NumberBoxTest, EditingKeysStillWork) {
     std::string shown;
     Run([&](CDialog& dialog) {
-        AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, "123");
-        AfxTest::TypeText(dialog, IDC_BOARD_SIZE, "\b\b4");
-        shown = AfxTest::GetControlText(dialog, IDC_BOARD_SIZE).Str();
+        AfxTest::SetControlText(dialog, IDC_TEST_NUMBER, "123");
+        AfxTest::TypeText(dialog, IDC_TEST_NUMBER, "\b\b4");
+        shown = AfxTest::GetControlText(dialog, IDC_TEST_NUMBER).Str();
     });
     EXPECT_EQ(shown, "14");
 }
@@ -90,35 +90,35 @@ TEST_F(NumberBoxTest, PastedTextIsNotFiltered) {
     const std::string pasted = "\U0001D7D5 x\u0661";
     std::string shown;
     Run([&](CDialog& dialog) {
-        AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, pasted);
-        shown = AfxTest::GetControlText(dialog, IDC_BOARD_SIZE).Str();
+        AfxTest::SetControlText(dialog, IDC_TEST_NUMBER, pasted);
+        shown = AfxTest::GetControlText(dialog, IDC_TEST_NUMBER).Str();
     });
     EXPECT_EQ(shown, pasted);
 }
 
-// The settings template with the board size exchanged as the settings
-// dialog exchanges it, into boardSize.
+// The tests' form with its number exchanged as a whole number from 5 to 25,
+// into number.
 class NumberBoxExchangeTest : public ToolkitTest::DataExchangeDialogTest {
 protected:
     void SetUp() override {
         DataExchangeDialogTest::SetUp();
         dialog.exchanges = [this](CDataExchange* pDX) {
-            DDX_Text(pDX, IDC_BOARD_SIZE, boardSize);
-            DDV_MinMaxInt(pDX, boardSize, 5, 25);
+            DDX_Text(pDX, IDC_TEST_NUMBER, number);
+            DDV_MinMaxInt(pDX, number, 5, 25);
         };
     }
 
     // How the box looks holding the text, with the focus elsewhere, after
-    // it has shown "15" as it does when the dialog opens.
+    // it has shown a number of two digits.
     static AfxTest::ClientImage Showing(CDialog& open, const std::string& text) {
         AfxTest::FocusControl(open, IDOK);
-        AfxTest::SetControlText(open, IDC_BOARD_SIZE, "15");
-        AfxTest::GrabControl(open, IDC_BOARD_SIZE);
-        AfxTest::SetControlText(open, IDC_BOARD_SIZE, text);
-        return AfxTest::GrabControl(open, IDC_BOARD_SIZE);
+        AfxTest::SetControlText(open, IDC_TEST_NUMBER, "15");
+        AfxTest::GrabControl(open, IDC_TEST_NUMBER);
+        AfxTest::SetControlText(open, IDC_TEST_NUMBER, text);
+        return AfxTest::GrabControl(open, IDC_TEST_NUMBER);
     }
 
-    int boardSize = 0;
+    int number = 0;
 };
 
 struct PastedCase {
@@ -144,16 +144,16 @@ TEST_F(NumberBoxExchangeTest, APastedNumberIsShownAndApplied) {
         SCOPED_TRACE(::testing::Message() << "pasted \"" << entry.pasted.substr(0, 12) << "\" ("
                                           << entry.pasted.size() << " characters)");
         boxes.clear();
-        boardSize = 0;
+        number = 0;
         bool lookedAlike = false;
         bool lookedEmpty = true;
         const int result = Run([&](CDialog& open) {
             const AfxTest::ClientImage empty = Showing(open, "");
             const AfxTest::ClientImage expected = Showing(open, entry.shownAs);
             Showing(open, "15");
-            AfxTest::PasteText(open, IDC_BOARD_SIZE, entry.pasted);
+            AfxTest::PasteText(open, IDC_TEST_NUMBER, entry.pasted);
             AfxTest::FocusControl(open, IDOK);
-            const AfxTest::ClientImage shown = AfxTest::GrabControl(open, IDC_BOARD_SIZE);
+            const AfxTest::ClientImage shown = AfxTest::GrabControl(open, IDC_TEST_NUMBER);
             lookedAlike = shown.pixels == expected.pixels;
             lookedEmpty = shown.pixels == empty.pixels;
             AfxTest::ClickButton(open, IDOK);
@@ -161,7 +161,7 @@ TEST_F(NumberBoxExchangeTest, APastedNumberIsShownAndApplied) {
         EXPECT_TRUE(lookedAlike);
         EXPECT_FALSE(lookedEmpty);
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(boardSize, entry.applied);
+        EXPECT_EQ(number, entry.applied);
         EXPECT_TRUE(boxes.empty());
     }
 }
@@ -190,13 +190,13 @@ TEST_F(NumberBoxExchangeTest, InputMethodTextIsFilteredLikeTypedText) {
         SCOPED_TRACE(::testing::Message() << "composed into \"" << entry.held << "\", ending in \""
                                           << entry.steps.back().first << '"');
         boxes.clear();
-        boardSize = 0;
+        number = 0;
         std::string held;
         const int result = Run([&](CDialog& open) {
-            AfxTest::SetControlText(open, IDC_BOARD_SIZE, "1");
+            AfxTest::SetControlText(open, IDC_TEST_NUMBER, "1");
             for (const auto& [commit, preedit] : entry.steps)
-                AfxTest::SendInputMethodText(open, IDC_BOARD_SIZE, commit, preedit);
-            held = AfxTest::GetControlText(open, IDC_BOARD_SIZE).Str();
+                AfxTest::SendInputMethodText(open, IDC_TEST_NUMBER, commit, preedit);
+            held = AfxTest::GetControlText(open, IDC_TEST_NUMBER).Str();
             AfxTest::ClickButton(open, IDOK);
         });
         EXPECT_EQ(held, entry.held);
@@ -205,7 +205,7 @@ TEST_F(NumberBoxExchangeTest, InputMethodTextIsFilteredLikeTypedText) {
             EXPECT_EQ(boxes, std::vector<std::string>{"Please enter an integer between 5 and 25."});
         } else {
             EXPECT_EQ(result, IDOK);
-            EXPECT_EQ(boardSize, entry.applied);
+            EXPECT_EQ(number, entry.applied);
             EXPECT_TRUE(boxes.empty());
         }
     }
