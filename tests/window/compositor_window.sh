@@ -41,6 +41,11 @@
 # names are not told where mutter offers wl_output before version 4. Every
 # top-level window must then fit each output it shows on.
 #
+# VORNU_SPLIT=1 (sway) opens a terminal first and splits its tile
+# vertically, so that each window of the tests comes up beside it, where a
+# tile would be smaller than the window; every frame a window draws must
+# then be of its own size.
+#
 # VORNU_RUNS (default 1) runs the tests that many times, each under a
 # compositor of its own; VORNU_BUSY_CORES=N runs them on the last N
 # processors this script may use while stress-ng keeps those same
@@ -61,6 +66,7 @@ COMPOSITOR_PID=""
 BUS_PID=""
 XVFB_STARTED=""
 STRESS_PID=""
+SPLIT_PID=""
 TESTS_PID=""
 
 source "$here/stop_process.sh"
@@ -74,6 +80,8 @@ if [ -n "${VORNU_OUTPUT_SCALES:-}" ]; then
 fi
 
 stop_compositor() {
+    stop_process "$SPLIT_PID"
+    SPLIT_PID=""
     # A test may have left it stopped.
     [ -z "$COMPOSITOR_PID" ] || kill -CONT "$COMPOSITOR_PID" 2>/dev/null
     stop_process "$COMPOSITOR_PID"
@@ -216,6 +224,22 @@ start_sway() {
     [ -z "$ipc" ] || timeout 10 swaymsg -s "$ipc" -t get_outputs -r | tr -d ' \n' |
         grep -q "\"current_mode\":{\"width\":$device_width,\"height\":$device_height" ||
         skip "sway's headless output did not take the mode ${device_width}x$device_height"
+}
+
+# With VORNU_SPLIT=1, a terminal takes the workspace first and the next
+# window goes beside it in a vertical split, in a tile of half the screen's
+# height, smaller than the game's window.
+start_split() {
+    [ -n "${VORNU_SPLIT:-}" ] || return 0
+    [ "$compositor" = sway ] || { echo "VORNU_SPLIT is for sway only" >&2; exit 2; }
+    need weston-terminal swaymsg
+    local ipc
+    ipc=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n 1)
+    HOME="$work" WAYLAND_DISPLAY="$SOCKET" weston-terminal >>"$work/compositor.log" 2>&1 &
+    SPLIT_PID=$!
+    wait_for "the terminal did not show" eval \
+        'timeout 10 swaymsg -s "$ipc" -t get_tree | grep -q "\"name\": \"Wayland Terminal\""'
+    timeout 10 swaymsg -s "$ipc" splitv >>"$work/compositor.log" || fail "sway did not split the terminal's tile"
 }
 
 # A session bus of its own for the compositor and the calls made to it; the
@@ -406,6 +430,7 @@ run_once() {
     : >"$work/compositor.log"
     SOCKET=""
     "start_$compositor" "$run"
+    start_split
     check_fractional_scale
     # KWin's output takes its scale once it runs.
     [ "$compositor" != kwin ] || [ "$scale" = 1 ] || kwin_scale
@@ -429,7 +454,10 @@ run_once() {
 
     # The size limits and the window geometry each top-level window sent.
     local report
-    report=$(awk -f "$here/protocol_log.awk" -f "$here/toplevel_sizes.awk" "$work/protocol.log")
+    # In a split, whose tile the compositor suggests, every frame must be of
+    # the window's own size.
+    report=$(awk -v own_frames="${VORNU_SPLIT:-0}" -f "$here/protocol_log.awk" \
+        -f "$here/toplevel_sizes.awk" "$work/protocol.log")
     [ -n "$report" ] || fail "no top-level window in the protocol log"
     echo "$report"
     if grep -v " own " <<<"$report" >/dev/null; then
@@ -462,7 +490,7 @@ run_once() {
         decoration="the toolkit's title bar"
     fi
     stop_compositor
-    echo "$compositor window${VORNU_SCALE:+ at a scale of $scale}${VORNU_OUTPUT_SCALES:+ on two outputs at scales $VORNU_OUTPUT_SCALES}: run $run of $runs passed ($toplevels top-level windows, each" \
+    echo "$compositor window${VORNU_SCALE:+ at a scale of $scale}${VORNU_SPLIT:+ beside a terminal in a vertical split}${VORNU_OUTPUT_SCALES:+ on two outputs at scales $VORNU_OUTPUT_SCALES}: run $run of $runs passed ($toplevels top-level windows, each" \
         "of its own size, with $decoration and the application id $app_id)${cores:+ on busy processors $cores}"
 }
 

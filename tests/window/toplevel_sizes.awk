@@ -16,7 +16,8 @@
 # which Qt was still drawing when it applied the configure (Qt 6.4 under
 # mutter, now and then under load); such frames are counted at the end of
 # the line, "late N". weston ends the connection of a maximized window that
-# commits one.
+# commits one. With -v own_frames=1 every frame must be drawn at the
+# window's own size, its first window geometry.
 
 # The object of a request line, "interface@id" (or "interface#id"): the word
 # after the arrow.
@@ -95,7 +96,9 @@ function finish(toplevel,    size) {
         scale = (object in scaleOf) ? scaleOf[object] : 1
         drawn = (extent[1] / scale) "x" (extent[2] / scale)
     }
-    if (drawn == inEffect[xdg])
+    if (own_frames && (toplevel in geometry) && drawn != geometry[toplevel])
+        misdrawn[toplevel] = "drew " drawn ", not its own size " geometry[toplevel]
+    else if (drawn == inEffect[xdg])
         ;
     else if (acked[xdg] && drawn == lastDrawn[xdg])
         ++lateFrames[toplevel]
