@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <wayland-client.h>
+#include <xdg-decoration-unstable-v1-client-protocol.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr const char* g_pszDecorationManager = "zxdg_decoration_manager_v1";
 // Version 4 tells the output's name.
 constexpr uint32_t g_nOutputVersion = 4;
 
@@ -50,7 +50,7 @@ const wl_output_listener g_outputListener = {OnGeometry, OnMode, OnDone,
 void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
               uint32_t version) {
     auto* reading = static_cast<Reading*>(data);
-    if (std::strcmp(interface, g_pszDecorationManager) == 0)
+    if (std::strcmp(interface, zxdg_decoration_manager_v1_interface.name) == 0)
         reading->facts.bServerSideDecorations = true;
     if (std::strcmp(interface, wl_output_interface.name) == 0) {
         const uint32_t bound = std::min(version, g_nOutputVersion);

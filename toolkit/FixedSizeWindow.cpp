@@ -15,18 +15,12 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 
-#include <wayland-client.h>
+#include <xdg-shell-client-protocol.h>
 
 namespace {
 
 // The states in which the compositor names the size the window takes.
 constexpr Qt::WindowStates g_namedSize = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-// The requests the toolkit sends itself, by their numbers in the xdg-shell
-// protocol: xdg_toplevel's set_max_size and xdg_surface's
-// set_window_geometry.
-constexpr uint32_t g_nSetMaxSizeRequest = 7;
-constexpr uint32_t g_nSetWindowGeometryRequest = 3;
 
 // The rounds of the event loop a drawing waits at most for the widget to
 // take its window's size.
@@ -173,11 +167,10 @@ void CFixedSizeWindow::SendLargestSize() {
         return;
     // There is none before the window first shows.
     auto* toplevel =
-        static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", handle));
+        static_cast<xdg_toplevel*>(native->nativeResourceForWindow("xdg_toplevel", handle));
     if (toplevel == nullptr)
         return;
-    wl_proxy_marshal_flags(toplevel, g_nSetMaxSizeRequest, nullptr, wl_proxy_get_version(toplevel),
-                           0, m_shown.width(), m_shown.height());
+    xdg_toplevel_set_max_size(toplevel, m_shown.width(), m_shown.height());
     m_bLargestToSend = false;
 }
 
@@ -205,11 +198,11 @@ void CFixedSizeWindow::SendGeometry(bool bAlways) {
     const QSize size = handle->handle()->geometry().size();
     if (size.isEmpty() || (!bAlways && size == m_sentGeometry))
         return;
-    auto* surface = static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_surface", handle));
+    auto* surface =
+        static_cast<xdg_surface*>(native->nativeResourceForWindow("xdg_surface", handle));
     if (surface == nullptr)
         return;
-    wl_proxy_marshal_flags(surface, g_nSetWindowGeometryRequest, nullptr,
-                           wl_proxy_get_version(surface), 0, 0, 0, size.width(), size.height());
+    xdg_surface_set_window_geometry(surface, 0, 0, size.width(), size.height());
     m_sentGeometry = size;
 }
 

@@ -10,13 +10,15 @@
 # qt6-svg-dev: the toolkit draws an icon's scalable picture at the sizes it
 # has no image for.
 # libwayland-dev: the toolkit reads what a Wayland compositor offers and
-# reports on a connection of its own. qt6-base-private-dev: the headers of
+# reports on a connection of its own. wayland-protocols and libwayland-bin:
+# the requests it sends itself go through the client code wayland-scanner
+# generates at build time from the protocols' XML. qt6-base-private-dev: the headers of
 # Qt's platform side, through which it finds Qt's own xdg_toplevel and
 # xdg_surface (virtual functions only; the program links no private symbol
 # of Qt's). libxcb1-dev: before Qt starts, it tries whether an X server
 # answers.
 vornu_packages_build=(g++ cmake make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
-    fonts-dejavu-core libwayland-dev libxcb1-dev)
+    fonts-dejavu-core libwayland-dev wayland-protocols libwayland-bin libxcb1-dev)
 # Qt's Wayland platform, for a Wayland session without X.
 vornu_packages_play=(qt6-wayland)
 # dpkg-buildflags and dpkg-shlibdeps, and file, with which CPack finds the
@@ -108,6 +110,7 @@ vornu_jobs() {
 vornu_debian_flags() {
     local flags=(env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
     CXXFLAGS="$("${flags[@]}" CXXFLAGS) $("${flags[@]}" CPPFLAGS)"
+    CFLAGS="$("${flags[@]}" CFLAGS) $("${flags[@]}" CPPFLAGS)"
     LDFLAGS="$("${flags[@]}" LDFLAGS)"
-    export CXXFLAGS LDFLAGS
+    export CXXFLAGS CFLAGS LDFLAGS
 }
