@@ -1,10 +1,10 @@
 // Drives a board through any sequence of its operations, with any sizes, side codes and
-// coordinates, and compares it after every step with a plain model of what it should hold.
+// coordinates, and compares it after every step with the plain reference of the rules.
 // The heap grants no single request above 64 KiB, so that sizes too large
 // for memory fail their allocation on every machine, and quickly.
 
 #include "engine/Board.h"
-#include "fuzz/BoardModel.h"
+#include "reference/ReferenceBoard.h"
 #include "tests/support/AllocationFailure.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -30,9 +30,23 @@ enum EStep : int {
     STEP_LAST = STEP_COMPUTER_MOVE
 };
 
+// The board's arrays, and the candidate list of its ComputerMove, come from that heap: a cell
+// takes a byte, a score four and a candidate two ints. The reference needs to know no heap.
+std::uint64_t CellCount(int width, int height) {
+    return width > 0 && height > 0 ? std::uint64_t(width) * std::uint64_t(height) : 0;
+}
+
+bool ArraysFit(int width, int height) {
+    return CellCount(width, height) * sizeof(int) <= g_nHeapLimit;
+}
+
+bool CandidatesFit(const CReferenceBoard& model) {
+    return CellCount(model.GetWidth(), model.GetHeight()) * 2 * sizeof(int) <= g_nHeapLimit;
+}
+
 [[noreturn]] void Mismatch(const char* what, long long engine, long long model) {
-    std::fprintf(stderr, "board and model differ: %s: board %lld, model %lld\n", what, engine,
-                 model);
+    std::fprintf(stderr, "board and reference differ: %s: board %lld, reference %lld\n", what,
+                 engine, model);
     std::abort();
 }
 
@@ -69,7 +83,7 @@ int Coordinate(FuzzedDataProvider& input, int size) {
 }
 
 // The whole board, one cell beyond it on every side, and what the board answers about itself.
-void ExpectSameBoard(const CBoard& board, const CBoardModel& model) {
+void ExpectSameBoard(const CBoard& board, const CReferenceBoard& model) {
     Expect("side to move", board.GetToMove(), model.GetToMove());
     Expect("opponent", board.GetOpponent(), model.GetOpponent());
     Expect("full", board.IsFull(), model.IsFull());
@@ -87,7 +101,7 @@ void ExpectSameBoard(const CBoard& board, const CBoardModel& model) {
            model.CheckResult(model.GetToMove()));
 }
 
-void Reset(CBoard& board, CBoardModel& model, FuzzedDataProvider& input) {
+void Reset(CBoard& board, CReferenceBoard& model, FuzzedDataProvider& input) {
     const int computer = SideCode(input);
     const int toMove = SideCode(input);
     const int width = Size(input);
@@ -98,22 +112,23 @@ void Reset(CBoard& board, CBoardModel& model, FuzzedDataProvider& input) {
     } catch (const std::bad_alloc&) {
         reset = false;
     }
-    Expect("Reset got its arrays", reset, model.Reset(computer, toMove, width, height));
+    const bool fits = ArraysFit(width, height);
+    if (fits)
+        model.Reset(computer, toMove, width, height);
+    Expect("Reset got its arrays", reset, fits);
 }
 
-void ComputerMove(CBoard& board, CBoardModel& model, FuzzedDataProvider& input) {
-    // The draw the board will make, taken beforehand from the same seed.
+void ComputerMove(CBoard& board, CReferenceBoard& model, FuzzedDataProvider& input) {
+    // Both draw from the generator seeded alike.
     const auto seed = input.ConsumeIntegral<unsigned>();
-    std::srand(seed);
-    const int draw = std::rand();
-    std::srand(seed);
 
     constexpr int untouched = INT_MIN + 7;
     int x = untouched;
     int y = untouched;
-    if (model.IsFull() == 0 && !model.CandidatesFit()) {
+    if (model.IsFull() == 0 && !CandidatesFit(model)) {
         bool thrown = false;
         try {
+            std::srand(seed);
             board.ComputerMove(&x, &y);
         } catch (const std::bad_alloc&) {
             thrown = true;
@@ -123,20 +138,18 @@ void ComputerMove(CBoard& board, CBoardModel& model, FuzzedDataProvider& input) 
         Expect("column untouched after the throw", x, untouched);
         return;
     }
+    std::srand(seed);
     const int result = board.ComputerMove(&x, &y);
-    const auto expected = model.ComputerMove(draw);
-    if (!expected) {
-        Expect("ComputerMove on a board without an empty cell", result, MOVE_REFUSED);
-        Expect("column untouched", x, untouched);
-        Expect("row untouched", y, untouched);
-        return;
-    }
-    Expect("chosen column", x, expected->nX);
-    Expect("chosen row", y, expected->nY);
-    Expect("ComputerMove result", result, expected->nResult);
+    int expectedX = untouched;
+    int expectedY = untouched;
+    std::srand(seed);
+    const int expected = model.ComputerMove(&expectedX, &expectedY);
+    Expect("ComputerMove result", result, expected);
+    Expect("chosen column", x, expectedX);
+    Expect("chosen row", y, expectedY);
 }
 
-void Step(CBoard& board, CBoardModel& model, FuzzedDataProvider& input) {
+void Step(CBoard& board, CReferenceBoard& model, FuzzedDataProvider& input) {
     switch (input.ConsumeIntegralInRange<int>(0, STEP_LAST)) {
     case STEP_RESET:
         Reset(board, model, input);
@@ -175,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const CAllocationFailure heap = CAllocationFailure::RequestsAbove(g_nHeapLimit);
     CBoard board;
-    CBoardModel model(g_nHeapLimit);
+    CReferenceBoard model;
     ExpectSameBoard(board, model);
     for (int step = 0; step < g_nMaxSteps && input.remaining_bytes() > 0; ++step) {
         Step(board, model, input);

@@ -9,17 +9,29 @@ void CReferenceBoard::Reset(int computer, int toMove, int width, int height) {
     m_nWidth = width;
     m_nComputer = computer;
     m_nToMove = toMove;
-    m_cells.assign(static_cast<std::size_t>(width * height), SIDE_NONE);
-    m_scores.assign(static_cast<std::size_t>(width * height), 0);
+    // A board of no columns or no rows has no cells.
+    const std::size_t count =
+        width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height)
+                                : 0;
+    m_cells.assign(count, SIDE_NONE);
+    m_scores.assign(count, 0);
     m_candidates.clear();
 }
 
 void CReferenceBoard::SetCell(int x, int y, int side) {
-    m_cells[y * m_nWidth + x] = static_cast<unsigned char>(side);
+    m_cells[Index(x, y)] = static_cast<unsigned char>(side);
+}
+
+int CReferenceBoard::PlaceMove(int x, int y) {
+    if (GetCell(x, y) != SIDE_NONE)
+        return MOVE_REFUSED;
+    SetCell(x, y, m_nToMove);
+    return CheckResult(m_nToMove);
 }
 
 int CReferenceBoard::IsFull() const {
-    if (m_nWidth <= 0)
+    // A board without cells has no empty one, however wide it is.
+    if (m_nWidth <= 0 || m_nHeight <= 0)
         return 1;
     for (int x = 0; x < m_nWidth; ++x) {
         for (int y = 0; y < m_nHeight; ++y) {
@@ -56,6 +68,33 @@ int CReferenceBoard::CheckResult(int side) const {
 }
 
 int CReferenceBoard::ComputerMove(int* pX, int* pY) {
+    if (IsFull() == 1)
+        return MOVE_REFUSED;
+    ScoreBoard();
+
+    int best = 0;
+    for (int x = 0; x < m_nWidth; ++x) {
+        for (int y = 0; y < m_nHeight; ++y) {
+            if (GetScore(x, y) > best)
+                best = GetScore(x, y);
+        }
+    }
+    m_candidates.clear();
+    for (int x = 0; x < m_nWidth; ++x) {
+        for (int y = 0; y < m_nHeight; ++y) {
+            if (GetScore(x, y) == best)
+                m_candidates.emplace_back(x, y);
+        }
+    }
+
+    const std::size_t k = static_cast<std::size_t>(std::rand()) % m_candidates.size();
+    *pX = m_candidates[k].first;
+    *pY = m_candidates[k].second;
+    SetCell(*pX, *pY, m_nComputer);
+    return CheckResult(m_nComputer);
+}
+
+void CReferenceBoard::ScoreBoard() {
     for (int& score : m_scores)
         score = 0;
     for (int y = 0; y < m_nHeight; ++y) {
@@ -74,27 +113,13 @@ int CReferenceBoard::ComputerMove(int* pX, int* pY) {
         for (int y = 0; y <= m_nHeight - 5; ++y)
             ScoreDownLeftWindow(x, y);
     }
-
-    int best = 0;
+    // A board narrower and lower than a window has none; its pieces still score -1.
     for (int x = 0; x < m_nWidth; ++x) {
         for (int y = 0; y < m_nHeight; ++y) {
-            if (m_scores[y * m_nWidth + x] > best)
-                best = m_scores[y * m_nWidth + x];
+            if (GetCell(x, y) != SIDE_NONE)
+                m_scores[Index(x, y)] = -1;
         }
     }
-    m_candidates.clear();
-    for (int x = 0; x < m_nWidth; ++x) {
-        for (int y = 0; y < m_nHeight; ++y) {
-            if (m_scores[y * m_nWidth + x] == best)
-                m_candidates.emplace_back(x, y);
-        }
-    }
-
-    const int k = std::rand() % static_cast<int>(m_candidates.size());
-    *pX = m_candidates[k].first;
-    *pY = m_candidates[k].second;
-    SetCell(*pX, *pY, m_nComputer);
-    return CheckResult(m_nComputer);
 }
 
 void CReferenceBoard::ScoreRowWindow(int x, int y) {
@@ -123,15 +148,19 @@ void CReferenceBoard::ApplyWindowRule(const int (&anX)[5], const int (&anY)[5]) 
         if (GetCell(anX[k], anY[k]) == person)
             ++nPerson;
     }
+    // The tables have no entry for five of a side, which only a board whose game is over
+    // holds: such a window is worth nothing.
     int value = 0;
-    if (nComputer == 0)
-        value = g_anDefenceScore[nPerson];
-    if (nPerson == 0)
-        value = g_anAttackScore[nComputer];
+    if (nComputer < 5 && nPerson < 5) {
+        if (nComputer == 0)
+            value = g_anDefenceScore[nPerson];
+        if (nPerson == 0)
+            value = g_anAttackScore[nComputer];
+    }
     for (int k = 0; k < 5; ++k) {
         if (GetCell(anX[k], anY[k]) != SIDE_NONE)
-            m_scores[anY[k] * m_nWidth + anX[k]] = -1;
+            m_scores[Index(anX[k], anY[k])] = -1;
         else
-            m_scores[anY[k] * m_nWidth + anX[k]] += value;
+            m_scores[Index(anX[k], anY[k])] += value;
     }
 }

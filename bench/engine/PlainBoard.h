@@ -8,6 +8,8 @@
 // y * width + x, and loops that keep every line of five on the board instead of bounds-checked
 // reads. It is the benchmark's fair baseline for CBoard; the benchmark checks that both agree
 // on every position it times. The same preconditions as CReferenceBoard's hold.
+// A transcription apart from reference/, because its direct reads are what the benchmark
+// measures CBoard against; the tests and the fuzz targets check against the reference alone.
 class CPlainBoard {
 public:
     void Reset(int computer, int toMove, int width, int height);
