@@ -10,15 +10,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-// Paints on the surface of a client area, in the surface's device pixels.
-// Each drawing call paints on its own, so that contexts may be open on one
-// window at the same time; a client context puts what it painted on screen
-// when it is released.
+// Paints on a client area, in its device pixels. A paint request's context
+// paints at once, on the painter of the paint being served, and only there;
+// a client context's calls are kept by the area and painted by the paint
+// that its release asks for, so that contexts may be open on one window at
+// the same time and their calls keep their order.
 class CSurfacePainter {
 public:
     CSurfacePainter(CClientArea* area, bool paintRequest)
-        : m_area(area), m_paintRegion(paintRequest && area ? area->PaintRegion() : QRegion()),
-          m_bPaintRequest(paintRequest) {}
+        : m_area(area), m_bPaintRequest(paintRequest) {}
     CSurfacePainter(const CSurfacePainter&) = delete;
     CSurfacePainter& operator=(const CSurfacePainter&) = delete;
 
@@ -29,24 +29,24 @@ public:
 
     bool IsActive() const { return !m_area.isNull(); }
 
-    // Runs one drawing call and records the client area it may have
-    // touched.
-    template <typename Draw> void Paint(const QRect& touched, Draw draw) {
-        if (!m_area || m_area->Surface().isNull()) // not laid out yet
+    // Runs or keeps one drawing call, which may touch the client pixels of
+    // touched; an opaque one paints all of them.
+    void Paint(const QRect& touched, CClientArea::Drawing drawing, bool opaque = false) {
+        if (!m_area)
             return;
-        const CDeviceScale& scale = m_area->Scale();
-        QPainter painter(&m_area->Surface());
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        if (m_bPaintRequest)
-            painter.setClipRegion(scale.Reach(m_paintRegion));
-        draw(painter, scale);
-        if (!m_bPaintRequest)
-            m_area->MarkDrawn(touched);
+        if (!m_bPaintRequest) {
+            m_area->Record(touched, std::move(drawing), opaque);
+            return;
+        }
+        if (QPainter* painter = m_area->PaintRequestPainter()) {
+            painter->save();
+            drawing(*painter, m_area->Scale());
+            painter->restore();
+        }
     }
 
 private:
     QPointer<CClientArea> m_area;
-    QRegion m_paintRegion; // a paint request draws only here
     bool m_bPaintRequest;
 };
 
@@ -141,9 +141,13 @@ void CDC::FillRect(const RECT* pRect, const CBrush* pBrush) {
     const QRect rect(QPoint(pRect->left, pRect->top), QPoint(pRect->right - 1, pRect->bottom - 1));
     if (rect.isEmpty())
         return;
-    m_pPainter->Paint(rect, [&](QPainter& painter, const CDeviceScale& scale) {
-        painter.fillRect(scale.Rect(rect), ToQColor(pBrush->GetColor()));
-    });
+    const QColor colour = ToQColor(pBrush->GetColor());
+    m_pPainter->Paint(
+        rect,
+        [rect, colour](QPainter& painter, const CDeviceScale& scale) {
+            painter.fillRect(scale.Rect(rect), colour);
+        },
+        true);
 }
 
 CPoint CDC::MoveTo(int x, int y) {
@@ -160,15 +164,18 @@ BOOL CDC::LineTo(int x, int y) {
         return FALSE;
     const QRect touched =
         QRect(from, to).normalized().adjusted(-m_nPenWidth, -m_nPenWidth, m_nPenWidth, m_nPenWidth);
-    m_pPainter->Paint(touched, [&](QPainter& painter, const CDeviceScale& scale) {
-        if (m_nPenWidth == 1) {
-            PaintThinLine(painter, scale, from, to, ToQColor(m_crPen));
-        } else {
-            painter.setPen(QPen(ToQColor(m_crPen), scale.PenWidth(m_nPenWidth), Qt::SolidLine,
-                                Qt::RoundCap, Qt::RoundJoin));
-            painter.drawLine(scale.Point(from), scale.Point(to));
-        }
-    });
+    const QColor colour = ToQColor(m_crPen);
+    const int penWidth = m_nPenWidth;
+    m_pPainter->Paint(touched,
+                      [from, to, colour, penWidth](QPainter& painter, const CDeviceScale& scale) {
+                          if (penWidth == 1) {
+                              PaintThinLine(painter, scale, from, to, colour);
+                          } else {
+                              painter.setPen(QPen(colour, scale.PenWidth(penWidth), Qt::SolidLine,
+                                                  Qt::RoundCap, Qt::RoundJoin));
+                              painter.drawLine(scale.Point(from), scale.Point(to));
+                          }
+                      });
     return TRUE;
 }
 
@@ -177,11 +184,14 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
         return FALSE;
     const QRect box = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
     const QRect touched = box.adjusted(-m_nPenWidth, -m_nPenWidth, m_nPenWidth, m_nPenWidth);
-    m_pPainter->Paint(touched, [&](QPainter& painter, const CDeviceScale& scale) {
-        const int penWidth = scale.PenWidth(m_nPenWidth);
-        painter.setPen(
-            QPen(ToQColor(m_crPen), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(ToQColor(m_crBrush));
+    const QColor pen = ToQColor(m_crPen);
+    const QColor brush = ToQColor(m_crBrush);
+    const int clientPenWidth = m_nPenWidth;
+    m_pPainter->Paint(touched, [x1, y1, x2, y2, pen, brush,
+                                clientPenWidth](QPainter& painter, const CDeviceScale& scale) {
+        const int penWidth = scale.PenWidth(clientPenWidth);
+        painter.setPen(QPen(pen, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(brush);
         // The outline runs inside the box, whose last column and row stay
         // outside the figure as a rectangle's right and bottom edges do:
         // the pen's centre line is inset by half its width.

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 void CWindowLink::SendCommand(UINT nID) const {
@@ -79,20 +80,78 @@ CClientArea::CClientArea(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+
+// A paint asked for covers a client pixel more on every side than the
+// pixels it is for: Qt maps each rectangle of a window to its device pixels
+// from the window's corner, and that may round an edge to the device pixel
+// next to the one the area's own mapping gives.
+constexpr int g_nPaintSlack = 1;
+
+QRegion WithSlack(const QRegion& region) {
+    QRegion widened;
+    for (const QRect& rect : region)
+        widened |= rect.adjusted(-g_nPaintSlack, -g_nPaintSlack, g_nPaintSlack, g_nPaintSlack);
+    return widened;
+}
+
+// A pointer's position in device pixels comes back from client coordinates
+// with a rounding error far below the finest step a pointer reports (a
+// 256th of a pixel on Wayland): a press on a device pixel edge is in the
+// pixel that starts there.
+constexpr double g_dPositionTolerance = 1.0 / 1024;
+
+int DevicePixelAt(double device) {
+    return static_cast<int>(std::floor(device + g_dPositionTolerance));
+}
+
+} // namespace
+
+void CClientArea::Invalidate() {
+    m_invalid = QRegion(rect());
+    m_recorded.clear(); // all of it is painted over
+    update();
+}
+
 void CClientArea::Invalidate(const QRect& area) {
     m_invalid |= area & rect();
-    // A paint request draws the device pixels its lines reach beyond the
-    // area (CDeviceScale::Reach); the client pixel beyond it shows them.
-    update(area.adjusted(0, 0, 1, 1));
+    DropRecordedWithin(m_invalid);
+    update(WithSlack(area));
+}
+
+void CClientArea::UpdateNow() {
+    if (isVisible() && HasInvalidArea() && !m_bPainting)
+        repaint(WithSlack(m_invalid));
+}
+
+void CClientArea::Record(const QRect& touched, Drawing drawing, bool opaque) {
+    // What a fill covers whole is gone from the screen.
+    if (opaque)
+        DropRecordedWithin(QRegion(touched));
+    m_recorded.push_back(RecordedDrawing{touched, QRegion(), std::move(drawing)});
+    m_unflushed |= touched;
 }
 
 void CClientArea::Flush() {
     if (m_unflushed.isEmpty())
         return;
-    const QRegion region = m_unflushed;
+    const QRegion region = WithSlack(m_unflushed);
     m_unflushed = QRegion();
-    if (isVisible())
+    if (!isVisible()) {
+        // Lost, as drawing on a hidden window is; showing it paints it all.
+        m_recorded.clear();
+        return;
+    }
+    if (m_bPainting)
+        update(region); // a context released inside WM_PAINT: the next paint shows it
+    else
         repaint(region);
+}
+
+void CClientArea::DropRecordedWithin(const QRegion& region) {
+    std::erase_if(m_recorded, [&region](const RecordedDrawing& recorded) {
+        return QRegion(recorded.touched).subtracted(region).subtracted(recorded.hidden).isEmpty();
+    });
 }
 
 void AfxFlushClientDrawing() {
@@ -107,56 +166,82 @@ void AfxFlushClientDrawing() {
 }
 
 void CClientArea::paintEvent(QPaintEvent* event) noexcept {
+    // On a screen of another device pixel ratio nothing recorded is where it
+    // was drawn: all of the area is painted anew.
     if (devicePixelRatioF() != m_scale.Ratio()) {
-        BuildSurface();
-        Invalidate();
+        m_invalid = QRegion(rect());
+        m_recorded.clear();
     }
-    if (HasInvalidArea() && Owner()) {
-        m_paintRegion = m_invalid;
-        m_invalid = QRegion();
-        AFX_MESSAGE message;
-        message.message = WM_PAINT;
-        Owner()->WindowProc(message);
-        m_paintRegion = QRegion();
-    }
-    // One surface pixel on each device pixel, placed at a whole device
-    // pixel: nothing is resampled.
-    const qreal ratio = m_scale.Ratio();
-    const QRect source = m_scale.Cover(event->rect()).boundingRect();
-    QPainter screen(this);
-    screen.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio,
-                            source.height() / ratio),
-                     m_surface, QRectF(source));
+    QPainter painter(this);
+    // From here on the painter speaks in the area's device pixels, counted
+    // from the device pixel nearest its corner.
+    const QTransform device = painter.deviceTransform();
+    const qreal ratio = device.m11();
+    const QPointF corner(std::lround(device.dx()), std::lround(device.dy()));
+    painter.setWorldTransform(QTransform(1.0 / ratio, 0, 0, 1.0 / ratio,
+                                         (corner.x() - device.dx()) / ratio,
+                                         (corner.y() - device.dy()) / ratio));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    m_scale = CDeviceScale(ratio);
+
+    const QRegion painted = event->region();
+    const QRegion invalid = m_invalid & painted;
+    m_invalid -= painted;
+    m_bPainting = true;
+    PaintRequest(painter);
+    ReplayRecorded(painter, painted, invalid);
+    m_bPainting = false;
 }
 
-void CClientArea::BuildSurface() {
-    const CDeviceScale scale(devicePixelRatioF());
-    QImage built(scale.Size(size()), QImage::Format_RGB32);
-    built.fill(Qt::white);
-    // What was drawn stays until it is drawn again, as long as it has the
-    // same pixels.
-    if (!m_surface.isNull() && scale.Ratio() == m_scale.Ratio()) {
-        QPainter copy(&built);
-        copy.drawImage(0, 0, m_surface);
+void CClientArea::PaintRequest(QPainter& painter) {
+    if (!Owner()) {
+        painter.fillRect(QRect(QPoint(0, 0), m_scale.Size(size())), Qt::white);
+        return;
     }
-    m_surface = built;
-    m_scale = scale;
+    painter.save();
+    m_pPaintPainter = &painter;
+    AFX_MESSAGE message;
+    message.message = WM_PAINT;
+    Owner()->WindowProc(message);
+    m_pPaintPainter = nullptr;
+    painter.restore();
+}
+
+void CClientArea::ReplayRecorded(QPainter& painter, const QRegion& painted,
+                                 const QRegion& invalid) {
+    // What a client context drew stays on screen until a paint request
+    // paints over it: a part waiting to be painted is painted after
+    // whatever a client context drew there before.
+    if (!invalid.isEmpty()) {
+        for (RecordedDrawing& recorded : m_recorded)
+            recorded.hidden |= invalid & recorded.touched;
+        DropRecordedWithin(QRegion());
+    }
+    const QRegion area(QRect(QPoint(0, 0), m_scale.Size(size())));
+    for (const RecordedDrawing& recorded : m_recorded) {
+        if (!painted.intersects(recorded.touched))
+            continue;
+        painter.save();
+        if (!recorded.hidden.isEmpty())
+            painter.setClipRegion(area - m_scale.Cover(recorded.hidden));
+        recorded.drawing(painter, m_scale);
+        painter.restore();
+    }
 }
 
 void CClientArea::resizeEvent(QResizeEvent*) {
-    BuildSurface();
     Invalidate();
 }
 
 void CClientArea::mousePressEvent(QMouseEvent* event) noexcept {
-    // On a screen with several device pixels to a client pixel, a press
-    // lands in the client pixel that holds it. Qt hands a child widget its
-    // position, and the global one, rounded to whole client pixels, which
-    // would move a press on a cell's last device pixels into the next cell;
-    // the position in the window keeps the fraction.
-    const QPointF exact = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-    const QPoint point(static_cast<int>(std::floor(exact.x())),
-                       static_cast<int>(std::floor(exact.y())));
+    // The press lands in the client pixel drawn on the device pixel under
+    // it. Qt hands a child widget its position, and the global one, rounded
+    // to whole client pixels; the position in the window keeps the fraction.
+    const CDeviceScale scale = CurrentScale();
+    const QPoint corner = scale.Origin(mapTo(window(), QPoint(0, 0)));
+    const QPointF device = event->scenePosition() * scale.Ratio() - QPointF(corner);
+    const QPoint point(scale.ClientPixel(DevicePixelAt(device.x())),
+                       scale.ClientPixel(DevicePixelAt(device.y())));
     if (event->button() != Qt::LeftButton || !Owner() || !rect().contains(point))
         return;
     AFX_MESSAGE message;

@@ -63,8 +63,8 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 
 void CWnd::UpdateWindow() {
     CClientArea* client = m_pHost ? m_pHost->Client() : nullptr;
-    if (client && client->isVisible() && client->HasInvalidArea())
-        client->repaint();
+    if (client)
+        client->UpdateNow();
 }
 
 void CWnd::InvalidateRect(const RECT* pRect) {

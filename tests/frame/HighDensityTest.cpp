@@ -2,6 +2,7 @@
 // read back from the device pixels of the client area: the geometry stays
 // in client pixels, and the drawing lands on whole device pixels.
 
+#include "res/ResourceIds.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/support/DevicePixelRatios.h"
 
@@ -200,6 +201,51 @@ TEST_P(HighDensityTest, PressesLandInTheCellDrawnUnderThem) {
         EXPECT_EQ(after.At(*free), 'X')
             << "device pixel (" << pixel.x << "," << pixel.y << ")" << after.Text();
         EXPECT_EQ(after.Count('X'), before.Count('X') + 1) << after.Text();
+    }
+}
+
+// The first and the last device pixel of a cell play it wherever the pointer
+// lies within them, fractions of a device pixel included: a press is decided
+// on the device pixels the lines are drawn on, not on unsnapped client
+// coordinates, which at 1.25 and 1.5 put the last fractions of a cell's last
+// device pixel into the next cell.
+TEST_P(HighDensityTest, EveryPointOfACellsEdgePixelsPlaysIt) {
+    struct EdgeCase {
+        Cell cell;
+        bool across; // along the row, else along the column
+        bool last;   // the cell's last device pixel, else its first
+    };
+    // Cells whose edges fall on, and between, device pixel edges at every
+    // ratio, on both axes.
+    const EdgeCase cases[] = {
+        {{11, 7}, true, true},   {{11, 7}, true, false},  {{12, 7}, true, true},
+        {{12, 7}, true, false},  {{7, 11}, false, true},  {{7, 11}, false, false},
+        {{7, 12}, false, true},  {{7, 12}, false, false}, {{0, 0}, true, false},
+        {{14, 14}, false, true},
+    };
+    const double fractions[] = {0.0, 0.5, 0.875, 0.996};
+    auto deviceEdge = [&](int clientEdge) {
+        return static_cast<double>(std::lround(Device(clientEdge)));
+    };
+    for (const EdgeCase& edge : cases) {
+        const CRect cell = g_board.CellRect(edge.cell);
+        const int from = edge.across ? cell.left : cell.top;
+        const int to = edge.across ? cell.right : cell.bottom;
+        const double pixel = edge.last ? deviceEdge(to) - 1 : deviceEdge(from);
+        const double middle = edge.across ? Device(cell.top + cell.Height() / 2)
+                                          : Device(cell.left + cell.Width() / 2);
+        for (const double fraction : fractions) {
+            AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
+            const double along = pixel + fraction;
+            if (edge.across)
+                AfxTest::ClickClientDevicePoint(Frame(), along, middle);
+            else
+                AfxTest::ClickClientDevicePoint(Frame(), middle, along);
+            const FrameTest::BoardPicture picture = Picture();
+            EXPECT_EQ(picture.CellsShowing('X'), std::vector<Cell>{edge.cell})
+                << "device " << (edge.across ? "column " : "row ") << along << " of "
+                << ::testing::PrintToString(edge.cell) << picture.Text();
+        }
     }
 }
 

@@ -71,6 +71,9 @@ void ClickClient(CWnd& wnd, CPoint point);
 // one device pixel to a client pixel: the press lands at that pixel's
 // corner, as a pointer on it reports it.
 void ClickClientDevicePixel(CWnd& wnd, CPoint devicePixel);
+// The same at a point of the client area in its device pixels, fractions
+// included, as a pointer between two device pixel edges reports it.
+void ClickClientDevicePoint(CWnd& wnd, double x, double y);
 // A WM_LBUTTONDOWN straight to the window's handler, for points the window
 // system would never deliver.
 void SendLeftButtonDown(CWnd& wnd, CPoint point);
@@ -98,7 +101,8 @@ struct ClientImage {
     std::vector<COLORREF> pixels;
     COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
 };
-// What the screen shows of the client area.
+// What the screen shows of the client area: the window's picture in its
+// device pixels, from the one nearest the area's corner.
 ClientImage GrabClientArea(CWnd& wnd);
 // The whole top-level window as it draws itself, decorations it draws
 // included, in device pixels.

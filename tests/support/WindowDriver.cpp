@@ -7,6 +7,7 @@
 #include "toolkit/private/IconControl.h"
 #include "toolkit/private/WindowDecoration.h"
 
+#include <QBackingStore>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -24,7 +25,10 @@
 #include <QTest>
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformbackingstore.h>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <cmath>
 
 namespace AfxTest {
 
@@ -81,6 +85,15 @@ QAction* FindMenuAction(CFrameWidget* frame, UINT nID) {
     return nullptr;
 }
 
+// The window's device pixel where the client area starts: the one nearest
+// its corner, as Qt places a widget on the window's device pixels.
+QPoint ClientDeviceCorner(const QWidget& client) {
+    const QPointF corner =
+        QPointF(client.mapTo(client.window(), QPoint(0, 0))) * client.devicePixelRatioF();
+    return QPoint(static_cast<int>(std::lround(corner.x())),
+                  static_cast<int>(std::lround(corner.y())));
+}
+
 } // namespace
 
 void ProcessEvents() {
@@ -98,14 +111,18 @@ void ClickClient(CWnd& wnd, CPoint point) {
 }
 
 void ClickClientDevicePixel(CWnd& wnd, CPoint devicePixel) {
+    ClickClientDevicePoint(wnd, devicePixel.x, devicePixel.y);
+}
+
+void ClickClientDevicePoint(CWnd& wnd, double x, double y) {
     CClientArea* client = AfxClientAreaOf(&wnd);
     if (client == nullptr || client->window()->windowHandle() == nullptr)
         return;
     QWindow* window = client->window()->windowHandle();
-    const QPointF local = QPointF(devicePixel.x, devicePixel.y) / client->devicePixelRatioF();
-    const QPointF inWindow = client->mapTo(client->window(), local);
-    // The window system speaks in the screen's device pixels.
-    const QPointF at = QHighDpi::toNativeLocalPosition(inWindow, window);
+    // The window system speaks in the window's device pixels, where the
+    // client area starts at the one nearest its corner.
+    const QPointF at = QPointF(ClientDeviceCorner(*client)) + QPointF(x, y);
+    const QPointF inWindow = at / client->devicePixelRatioF();
     const QPointF global = QHighDpi::toNativeGlobalPosition(window->mapToGlobal(inWindow), window);
     using Delivery = QWindowSystemInterface::SynchronousDelivery;
     QWindowSystemInterface::handleMouseEvent<Delivery>(window, at, global, Qt::LeftButton,
@@ -168,7 +185,20 @@ void CloseWindow(CWnd& wnd) {
 
 ClientImage GrabClientArea(CWnd& wnd) {
     CClientArea* client = AfxClientAreaOf(&wnd);
-    return client ? ToClientImage(client->grab().toImage()) : ClientImage{};
+    QBackingStore* store = client ? client->backingStore() : nullptr;
+    if (store == nullptr || store->handle() == nullptr)
+        return ClientImage{};
+    // The window's one picture, in its device pixels: the client area's part.
+    QImage picture = store->handle()->toImage();
+    if (picture.isNull()) {
+        if (const auto* image = dynamic_cast<const QImage*>(store->handle()->paintDevice()))
+            picture = *image;
+    }
+    const double ratio = client->devicePixelRatioF();
+    const QSize size(static_cast<int>(std::lround(client->width() * ratio)),
+                     static_cast<int>(std::lround(client->height() * ratio)));
+    picture.setDevicePixelRatio(1.0);
+    return ToClientImage(picture.copy(QRect(ClientDeviceCorner(*client), size)));
 }
 
 ClientImage GrabWindow(CWnd& wnd) {

@@ -312,6 +312,48 @@ TEST_F(DeviceContextTest, ClientContextDrawingIsOnScreenOnceReleased) {
     EXPECT_EQ(RectText(PaintedExtent(Grab(), g_crWhite)), RectText(CRect()));
 }
 
+// A client context's drawing stays on screen while other drawing and paint
+// requests go on around it, and only a paint request of the part it lies in
+// paints over it, in that part alone.
+TEST_F(DeviceContextTest, ClientContextDrawingStaysUntilAPaintRequestPaintsOverIt) {
+    const CRect first(30, 30, 70, 50);
+    const CRect beside(72, 30, 90, 50);
+    const CBrush green(g_crGreen);
+    const CBrush red(g_crRed);
+    {
+        CClientDC dc(m_pFrame);
+        dc.FillRect(&first, &green);
+    }
+    {
+        CClientDC dc(m_pFrame);
+        dc.FillRect(&beside, &red);
+    }
+    AfxTest::ProcessEvents();
+    AfxTest::ClientImage image = Grab();
+    EXPECT_EQ(CountColour(image, g_crGreen), first.Width() * first.Height());
+    EXPECT_EQ(CountColour(image, g_crRed), beside.Width() * beside.Height());
+
+    // The left half waits for a paint request, which the window then serves.
+    const CRect left(first.left, first.top, 50, first.bottom);
+    m_pFrame->InvalidateRect(&left);
+    m_pFrame->UpdateWindow();
+    image = Grab();
+    EXPECT_EQ(Hex(image.At(40, 40)), Hex(g_crWhite)) << "painted over";
+    EXPECT_EQ(Hex(image.At(60, 40)), Hex(g_crGreen)) << "the half still drawn";
+    EXPECT_EQ(CountColour(image, g_crGreen), (first.right - 50) * first.Height());
+    EXPECT_EQ(CountColour(image, g_crRed), beside.Width() * beside.Height());
+
+    // A later client context drawing next to it leaves both halves as they are.
+    {
+        CClientDC dc(m_pFrame);
+        const CRect next(50, first.bottom, 60, 60); // right below the green
+        dc.FillRect(&next, &red);
+    }
+    image = Grab();
+    EXPECT_EQ(Hex(image.At(40, 40)), Hex(g_crWhite));
+    EXPECT_EQ(CountColour(image, g_crGreen), (first.right - 50) * first.Height());
+}
+
 // What was drawn is on screen before a message box covers the window, even with the client
 // context still open.
 TEST_F(DeviceContextTest, ClientContextDrawingIsOnScreenWhenMessageBoxOpens) {

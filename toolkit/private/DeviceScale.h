@@ -43,18 +43,23 @@ public:
         return covered;
     }
 
-    // Every device pixel that drawing on the client pixels of region may
-    // paint: those it covers, and beyond its right and bottom edges what a
-    // one-pixel line of whole device pixels on its last client pixels
-    // reaches (at 1.5, a line of two device pixels on a client pixel of one).
-    // A paint request draws all of these, so that nothing drawn there before
-    // is left half painted over.
-    QRegion Reach(const QRegion& region) const {
-        const int beyond = PenWidth(1) - 1;
-        QRegion reached;
-        for (const QRect& rect : Cover(region))
-            reached |= rect.adjusted(0, 0, beyond, beyond);
-        return reached;
+    // The client pixel whose device pixels, from its snapped edge to the
+    // next one, hold the device pixel: the inverse of Edge, so that a press
+    // lands in the client pixel that is drawn there.
+    int ClientPixel(int device) const {
+        int client = static_cast<int>(std::floor((device + 0.5) / m_ratio));
+        while (client > 0 && Edge(client) > device)
+            --client;
+        while (Edge(client + 1) <= device)
+            ++client;
+        return client;
+    }
+
+    // The device pixel at which an area lies whose corner is at a point in
+    // the window's client pixels: the nearest device pixel edge, as Qt
+    // places a widget on a window's device pixels.
+    QPoint Origin(QPoint windowPoint) const {
+        return QPoint(Edge(windowPoint.x()), Edge(windowPoint.y()));
     }
 
     // The device pixels an area of client size needs.

@@ -7,9 +7,13 @@
 
 #include <QImage>
 #include <QMargins>
+#include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class CAccessibleGrid;
 class CClientArea;
@@ -57,32 +61,45 @@ private:
     bool m_owns;
 };
 
-// The client area of a frame: a surface that keeps what was drawn, shown on
-// screen by every Qt paint event. The window's WM_PAINT handler runs only
-// when part of the surface is invalid (after the window appears, grows, or
-// is invalidated), as the window system the program was written for does.
-// It takes the keyboard focus and hands key presses to the window as
-// WM_KEYDOWN.
-// The surface has the screen's device pixels, and is drawn anew whole when
-// the window comes onto a screen of another device pixel ratio.
+// The client area of a frame, drawn straight into the window's backing
+// store, the one picture of the window there is. Every Qt paint event draws
+// its whole area anew: the window's WM_PAINT handler paints it, and the
+// calls a client context made outside a paint request, kept until a paint
+// request paints over them, are painted again over that. A client context's
+// drawing reaches the screen through such a paint of the area it touched,
+// at once when the context is released. A part waiting to be painted
+// (invalid) shows the paint request alone, as the window system the program
+// was written for paints it after whatever was drawn there before. It takes the keyboard focus
+// and hands key presses to the window as WM_KEYDOWN.
+// Client pixels map to the window's device pixels from the device pixel
+// nearest the area's corner (CDeviceScale), for the drawing and the presses
+// alike.
 class CClientArea : public QWidget, public CWindowLink {
 public:
+    // One drawing call of a client context, kept until a paint has put it
+    // on screen: it paints in the area's device pixels.
+    using Drawing = std::function<void(QPainter&, const CDeviceScale&)>;
+
     explicit CClientArea(QWidget* parent);
 
     // What assistive technology reads of the area; null for none.
     const CAccessibleGrid* AccessibleGrid() const { return m_pAccessibleGrid; }
     void SetAccessibleGrid(const CAccessibleGrid* grid) { m_pAccessibleGrid = grid; }
 
-    QImage& Surface() { return m_surface; }
+    // The painter of the paint request being served, in the area's device
+    // pixels; null outside WM_PAINT.
+    QPainter* PaintRequestPainter() const { return m_pPaintPainter; }
     const CDeviceScale& Scale() const { return m_scale; }
-    // The part a paint request may draw into; empty outside WM_PAINT.
-    const QRegion& PaintRegion() const { return m_paintRegion; }
-    void Invalidate() { m_invalid = QRegion(rect()); }
+    void Invalidate();
     void Invalidate(const QRect& area);
     bool HasInvalidArea() const { return !m_invalid.isEmpty(); }
+    // Has the invalid part painted now.
+    void UpdateNow();
 
-    // Drawing done outside a paint request reaches the screen by Flush.
-    void MarkDrawn(const QRect& rect) { m_unflushed |= rect; }
+    // Keeps a client context's drawing call, which may have touched the
+    // client pixels of rect (and paints every one of them when opaque), for
+    // every paint of that part until a paint request paints over it.
+    void Record(const QRect& touched, Drawing drawing, bool opaque);
     void Flush();
 
 protected:
@@ -96,15 +113,24 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    struct RecordedDrawing {
+        QRect touched;
+        QRegion hidden; // painted over by paint requests since
+        Drawing drawing;
+    };
+
+    CDeviceScale CurrentScale() const { return CDeviceScale(devicePixelRatioF()); }
+    void PaintRequest(QPainter& painter);
+    void ReplayRecorded(QPainter& painter, const QRegion& painted, const QRegion& invalid);
+    void DropRecordedWithin(const QRegion& region);
+
     const CAccessibleGrid* m_pAccessibleGrid = nullptr;
-
-    void BuildSurface();
-
     CDeviceScale m_scale;
-    QImage m_surface;
     QRegion m_invalid;
-    QRegion m_paintRegion;
     QRegion m_unflushed;
+    std::vector<RecordedDrawing> m_recorded;
+    QPainter* m_pPaintPainter = nullptr;
+    bool m_bPainting = false;
 };
 
 // The Qt widget of a window, and the client area of a frame; null for no
