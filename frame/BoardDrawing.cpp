@@ -34,6 +34,11 @@ void CBoardFrame::DrawBoard(CDC* pDC) {
     GetClientRect(&client);
     pDC->SelectObject(&background);
     pDC->FillRect(&client, &background);
+    // The cursor lies beneath the grid and the pieces: on device pixels a
+    // line may reach into the pixels next to it, and what is drawn over the
+    // outline there keeps the board whole.
+    if (m_cursor.IsShown())
+        DrawCursor(pDC);
 
     // Only the inner borders: the outer cells open onto the margin.
     const int n = m_nBoardSize;
@@ -54,34 +59,34 @@ void CBoardFrame::DrawBoard(CDC* pDC) {
         for (int j = 0; j < n; ++j)
             DrawPiece(pDC, i, j, m_board.GetCell(i, j));
     }
-    if (m_cursor.IsShown())
-        DrawCursor(pDC);
 }
 
 void CBoardFrame::DrawCursor(CDC* pDC) {
-    const CPen pen(PS_SOLID, 1, g_crCursor);
-    pDC->SelectObject(&pen);
+    const CBrush outline(g_crCursor);
     const CBoardGeometry geometry = Geometry();
     const CRect cell = geometry.CellRect(m_cursor.Cell().x, m_cursor.Cell().y);
     // The outline stands on the white between the grid lines and the rim a
-    // piece's pen may reach, a pixel away from both where there is room:
-    // drawn on device pixels, it then shares none with a line or a piece.
+    // piece's pen may reach, a pixel away from both where there is room.
     const int pieceRim = geometry.PieceInsetX() - 1;
     const int innermost = std::max(1, pieceRim - 2);
     const int outermost = innermost >= 2 ? 2 : 1;
     const int width = std::max(1, m_nCellWidth / g_nCursorWidthsPerCell);
-    // Rings of one pixel, k pixels in from the cell's grid lines; each line
-    // leaves out its end point, where the next one starts.
+    // Rings of one pixel, k pixels in from the cell's grid lines, each side
+    // filled as a rectangle. A fill covers the device pixels of its own
+    // pixels and no more; a line of whole device pixels on a pixel that has
+    // fewer (at 1.5, a line of two on a pixel of one) reaches into the next
+    // pixel, and there onto the grid line or the margin beyond the board.
     for (int k = outermost; k <= std::min(innermost, outermost + width - 1); ++k) {
         const int left = cell.left + k;
         const int top = cell.top + k;
-        const int right = cell.right - k;
+        const int right = cell.right - k; // the ring's last column and row
         const int bottom = cell.bottom - k;
-        pDC->MoveTo(left, top);
-        pDC->LineTo(right, top);
-        pDC->LineTo(right, bottom);
-        pDC->LineTo(left, bottom);
-        pDC->LineTo(left, top);
+        const CRect sides[] = {{left, top, right + 1, top + 1},
+                               {left, bottom, right + 1, bottom + 1},
+                               {left, top, left + 1, bottom + 1},
+                               {right, top, right + 1, bottom + 1}};
+        for (const CRect& side : sides)
+            pDC->FillRect(&side, &outline);
     }
 }
 

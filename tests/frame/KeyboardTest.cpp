@@ -92,6 +92,7 @@ struct ScaleCase {
     double ratio;     // device pixels to a client pixel
     int screenHeight; // in client pixels
     FrameTest::BoardGeometry geometry;
+    int screenWidth = StandardScreen::g_nWidth;
 };
 
 void PrintTo(const ScaleCase& c, std::ostream* os) {
@@ -104,7 +105,7 @@ protected:
         KeyboardFixture::SetUp();
         Frame().DestroyWindow();
         AfxTest::ProcessEvents();
-        AfxTest::SetScreen(StandardScreen::g_nWidth, GetParam().screenHeight, GetParam().ratio);
+        AfxTest::SetScreen(GetParam().screenWidth, GetParam().screenHeight, GetParam().ratio);
         ASSERT_TRUE(theApp.InitInstance());
         AfxTest::ProcessEvents();
         m_geometry = GetParam().geometry;
@@ -165,13 +166,39 @@ TEST_P(CursorScaleTest, CursorCoversOnlyTheWhiteOfItsCell) {
     }
 }
 
-// Cells of 25 leave the outline one pixel; cells of 36 and 48, three and four.
+// Every key that moves the cursor, from the centre into the corners: each
+// time only the cursor's white pixels change. At 1.5 a line of two device
+// pixels on a client pixel of one reaches into the next: the outline next to
+// the grid line on the right and below reached onto it.
+TEST_P(CursorScaleTest, EveryMovingKeyChangesOnlyTheWhiteOfTheCursorsCell) {
+    struct Step {
+        Key key;
+        Cell to;
+    };
+    const Step walk[] = {{Key::Right, {8, 7}},     {Key::Down, {8, 8}},  {Key::Home, {0, 8}},
+                         {Key::PageUp, {0, 0}},    {Key::End, {14, 0}},  {Key::PageDown, {14, 14}},
+                         {Key::Left, {13, 14}},    {Key::Up, {13, 13}},  {Key::Home, {0, 13}},
+                         {Key::PageDown, {0, 14}}, {Key::End, {14, 14}}, {Key::PageUp, {14, 0}}};
+    Click(g_centre);
+    const AfxTest::ClientImage before = Screen();
+    for (const Step& step : walk) {
+        Press(step.key);
+        EXPECT_TRUE(OnlyCursorChanged(before, step.to));
+    }
+}
+
+// Cells of 25 leave the outline one pixel; cells of 36 and 48, three and four;
+// 24, 20 and 17 (1920 x 1080, 1600 x 900 and 1024 x 768 at 1.5) put it on the
+// pixel next to the grid lines.
 INSTANTIATE_TEST_SUITE_P(
     Screens, CursorScaleTest,
     ::testing::Values(ScaleCase{1.0, 768, {25, 5, 15}}, ScaleCase{1.25, 768, {25, 5, 15}},
                       ScaleCase{1.5, 768, {25, 5, 15}}, ScaleCase{2.0, 768, {25, 5, 15}},
                       ScaleCase{1.25, 1080, {36, 7, 15}}, ScaleCase{1.5, 1080, {36, 7, 15}},
-                      ScaleCase{1.5, 1440, {48, 9, 15}}, ScaleCase{2.0, 1440, {48, 9, 15}}));
+                      ScaleCase{1.5, 1440, {48, 9, 15}}, ScaleCase{2.0, 1440, {48, 9, 15}},
+                      ScaleCase{1.5, 720, {24, 4, 15}, 1280},
+                      ScaleCase{1.5, 600, {20, 4, 15}, 1067}, ScaleCase{1.5, 512, {17, 3, 15}, 683},
+                      ScaleCase{1.25, 720, {24, 4, 15}, 1280}));
 
 class CursorWalkTest : public CursorScaleTest {};
 

@@ -5,7 +5,6 @@
 #include "toolkit/Wnd.h"
 #include "toolkit/private/DeviceScale.h"
 
-#include <QImage>
 #include <QMargins>
 #include <QPainter>
 #include <QPointer>
