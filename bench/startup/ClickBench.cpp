@@ -6,8 +6,7 @@
 // afterwards the screen must show one more X and one more O (or the game's end), or the benchmark
 // stops with an error. A finished game is followed by a new one, outside the timing.
 
-#include "app/GameApp.h"
-#include "res/ResourceIds.h"
+#include "bench/startup/BenchGame.h"
 #include "tests/support/BoardPicture.h"
 #include "tests/support/StandardScreen.h"
 #include "tests/support/TestDriver.h"
@@ -58,35 +57,13 @@ size_t RandomEmptyCell(const std::string& cells, std::mt19937& generator) {
     return empty[generator() % empty.size()];
 }
 
-// Starts the game as the program does and makes the board 25 x 25 through the settings dialog.
+// Starts the game and makes the board 25 x 25; true once the screen shows it.
 bool StartGameOnLargeBoard() {
-    AfxTest::SetScreen(StandardScreen::g_nWidth, StandardScreen::g_nHeight);
-    AfxTest::SetWindowDecorations(StandardScreen::g_nCaption, StandardScreen::g_nMenuBar);
-    AfxTest::SetMessageBoxAnswer([](const AfxTest::MessageBoxInfo&) {
-        ++g_nMessageBoxes;
-        return IDOK;
-    });
-    if (!theApp.InitInstance() || theApp.m_pMainWnd == nullptr)
+    if (!StartGameWithBoard(g_nBoardSize, 1.0, &g_nMessageBoxes))
         return false;
-    AfxTest::ProcessEvents();
-    AfxTest::SetDialogDriver([](CDialog& dialog) {
-        AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, std::to_string(g_nBoardSize).c_str());
-        AfxTest::ClickButton(dialog, IDOK);
-    });
-    AfxTest::ChooseMenuItem(*theApp.m_pMainWnd, ID_SETTINGS);
-    AfxTest::SetDialogDriver(nullptr);
-    AfxTest::ProcessEvents();
     const AfxTest::ClientImage image = AfxTest::GrabClientArea(*theApp.m_pMainWnd);
     return image.width >= 2 * g_nMargin + g_nBoardSize * g_nCell &&
            image.height >= 2 * g_nMargin + g_nBoardSize * g_nCell;
-}
-
-void EndGame() {
-    if (theApp.m_pMainWnd)
-        theApp.m_pMainWnd->DestroyWindow();
-    AfxTest::ProcessEvents();
-    AfxTest::SetMessageBoxAnswer(nullptr);
-    AfxTest::ResetScreen();
 }
 
 void BM_ClickAnsweredOnLargeBoard(benchmark::State& state) {
@@ -139,10 +116,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (!StartGameOnLargeBoard()) {
         std::fprintf(stderr, "the game did not start with a 25 x 25 board\n");
-        EndGame();
+        EndBenchGame();
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    EndGame();
+    EndBenchGame();
     return 0;
 }

@@ -9,15 +9,12 @@
 // tenth of the games; the growth per game is taken over everything after those first games. It
 // runs on Qt's offscreen platform.
 
-#include "app/GameApp.h"
-#include "res/ResourceIds.h"
-#include "tests/support/StandardScreen.h"
-#include "tests/support/TestDriver.h"
+#include "bench/startup/BenchGame.h"
+#include "tests/support/ResidentMemory.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <numeric>
 #include <random>
 #include <string>
@@ -31,40 +28,7 @@ constexpr int g_nBoardSize = 5;
 constexpr int g_nWarmUpGames = 20;
 constexpr int g_nReadings = 10;
 
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        long value = 0;
-        if (key == "VmRSS:" && status >> value)
-            return value;
-        status.ignore(1 << 12, '\n');
-    }
-    return -1;
-}
-
 int g_nOutcomes = 0;
-
-// The standard screen at the ratio.
-bool StartGameOnSmallBoard(double ratio) {
-    AfxTest::SetScreen(StandardScreen::g_nWidth, StandardScreen::g_nHeight, ratio);
-    AfxTest::SetWindowDecorations(StandardScreen::g_nCaption, StandardScreen::g_nMenuBar);
-    AfxTest::SetMessageBoxAnswer([](const AfxTest::MessageBoxInfo&) {
-        ++g_nOutcomes;
-        return IDOK;
-    });
-    if (!theApp.InitInstance() || theApp.m_pMainWnd == nullptr)
-        return false;
-    AfxTest::ProcessEvents();
-    AfxTest::SetDialogDriver([](CDialog& dialog) {
-        AfxTest::SetControlText(dialog, IDC_BOARD_SIZE, std::to_string(g_nBoardSize).c_str());
-        AfxTest::ClickButton(dialog, IDOK);
-    });
-    AfxTest::ChooseMenuItem(*theApp.m_pMainWnd, ID_SETTINGS);
-    AfxTest::SetDialogDriver(nullptr);
-    AfxTest::ProcessEvents();
-    return true;
-}
 
 // Clicks the cells in a random order until the outcome box has been answered; a click on a
 // cell the computer took is refused and changes nothing. False if no outcome came.
@@ -99,7 +63,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         AfxTest::CGuiSession session(argc, argv);
-        if (!StartGameOnSmallBoard(ratio)) {
+        if (!StartGameWithBoard(g_nBoardSize, ratio, &g_nOutcomes)) {
             std::fprintf(stderr, "the game did not start\n");
             return 1;
         }
@@ -118,7 +82,7 @@ int main(int argc, char** argv) {
             }
             if (game == g_nWarmUpGames ||
                 (game > g_nWarmUpGames && (game - g_nWarmUpGames) % step == 0)) {
-                last = ResidentKiB();
+                last = AfxTest::ResidentKiB();
                 if (game == g_nWarmUpGames)
                     first = last;
                 std::printf("after %5d games: VmRSS %ld KiB\n", game, last);
@@ -129,10 +93,7 @@ int main(int argc, char** argv) {
             std::printf("growth after the first %d games: %ld KiB, %.2f KiB a game\n",
                         g_nWarmUpGames, last - first,
                         static_cast<double>(last - first) / (games - g_nWarmUpGames));
-        frame.DestroyWindow();
-        AfxTest::ProcessEvents();
-        AfxTest::SetMessageBoxAnswer(nullptr);
-        AfxTest::ResetScreen();
+        EndBenchGame();
     }
     return status;
 }

@@ -11,6 +11,7 @@
 #include "res/ResourceIds.h"
 #include "tests/frame/PiecePixels.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ResidentMemory.h"
 #include "tests/support/TestDriver.h"
 #include "toolkit/Functions.h"
 
@@ -46,18 +47,6 @@ constexpr const char* g_pszRangeMessage = "Please enter an integer between 5 and
 int GamesToPlay() {
     const char* games = std::getenv("VORNU_SOAK_GAMES");
     return games ? std::atoi(games) : g_nDefaultGames;
-}
-
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        long value = 0;
-        if (key == "VmRSS:" && status >> value)
-            return value;
-        status.ignore(1 << 12, '\n');
-    }
-    return -1;
 }
 
 // The settings as the person last confirmed them.
@@ -313,14 +302,14 @@ TEST_F(SoakTest, ThousandsOfGamesStayConsistentAndMemoryDoesNotGrow) {
     for (int game = 1; game <= games; ++game) {
         ASSERT_NO_FATAL_FAILURE(PlayGame()) << "game " << game;
         if (game == 1000)
-            afterFirstThousand = ResidentKiB();
+            afterFirstThousand = AfxTest::ResidentKiB();
         if (game < games) {
             ASSERT_NO_FATAL_FAILURE(Chance(50) ? ChangeSettings() : ChooseNewGame())
                 << "game " << game;
         }
     }
     ASSERT_EQ(m_nOutcomes, games);
-    const long afterLast = ResidentKiB();
+    const long afterLast = AfxTest::ResidentKiB();
     char summary[256];
     if (afterFirstThousand < 0) {
         std::snprintf(summary, sizeof summary,
