@@ -1,5 +1,5 @@
 # vornu_add_manual_page(PAGE): installs the manual page PAGE (a file of the
-# current folder, such as "vornu.6.in" or "pbrain-vornu.6") into the section
+# current folder, such as "vornu.6.in" or "pbrain-vornu.6.in") into the section
 # its name ends in, compressed as manual pages are installed. A page whose
 # name ends in ".in" is a template: the project's version and release date
 # are filled in. gzip -n keeps the compressed file the same from build to

@@ -22,8 +22,8 @@ vornu_packages_build=(g++ cmake make pkg-config qt6-base-dev qt6-base-private-de
 # Qt's Wayland platform, for a Wayland session without X.
 vornu_packages_play=(qt6-wayland)
 # dpkg-buildflags and dpkg-shlibdeps, and file, with which CPack finds the
-# program's libraries.
-vornu_packages_package=(dpkg-dev file)
+# program's libraries; mandoc checks the manual pages.
+vornu_packages_package=(dpkg-dev file mandoc)
 # The window tests' tools: a private X server, its input and window
 # properties, screenshots and the clipboard.
 vornu_packages_window=(xvfb xdotool x11-utils imagemagick xclip)
@@ -41,8 +41,9 @@ vornu_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev "${vornu_package
     appstream lintian stress-ng orca speech-dispatcher espeak-ng metacity libglib2.0-bin
     dconf-gsettings-backend sway grim mutter kwin-wayland kwin-style-breeze
     "libkscreen-bin|libkf5screen-bin")
-# The test command's fresh Debian 13 root (tools/fresh_root.sh).
-vornu_packages_root=(debootstrap)
+# The test command's fresh Debian 13 root (tools/fresh_root.sh), and
+# piuparts, which installs, upgrades and purges the package in such roots.
+vornu_packages_root=(debootstrap piuparts)
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets; the
 # test command builds every configuration with it too. The runtimes'
 # versionless package came to Debian 12 only in a point release.

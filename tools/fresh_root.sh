@@ -5,6 +5,7 @@
 #
 #   bash tools/fresh_root.sh [--out DIR] RELEASE COMMAND...
 #   bash tools/fresh_root.sh bookworm bash tools/test.sh
+#   bash tools/fresh_root.sh --bare RELEASE
 #
 # The root is `debootstrap --variant=minbase RELEASE` from this machine's
 # own Debian mirror (/etc/apt/sources.list.d/debian.sources). It is made
@@ -23,18 +24,25 @@
 # ended, and it is unmounted and removed; so is a root that an earlier run
 # left behind when it was killed.
 # The command is ended after VORNU_ROOT_MINUTES minutes (90 unless set).
+# With --bare, only the bare root is made where it is not there yet, and
+# its folder printed as the last line, for tools that copy it themselves
+# (tests/install/piuparts.sh).
 # Exits with the command's status, or with 77 where no root can be made
 # here: not root, or no debootstrap.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-out=
+out= bare_only=
 if [ "${1:-}" = --out ]; then
     out=$(realpath "$2")
     shift 2
+elif [ "${1:-}" = --bare ] && [ $# -eq 2 ]; then
+    bare_only=1
+    shift
 fi
-[ $# -ge 2 ] || { echo "usage: bash tools/fresh_root.sh [--out DIR] RELEASE COMMAND..." >&2; exit 2; }
-readonly release=$1 out
+[ $# -ge 2 ] || [ -n "$bare_only" ] ||
+    { echo "usage: bash tools/fresh_root.sh [--out DIR] RELEASE COMMAND... | --bare RELEASE" >&2; exit 2; }
+readonly release=$1 out bare_only
 shift
 readonly cache=/var/cache/vornu roots=/var/tmp/vornu-roots
 readonly minutes=${VORNU_ROOT_MINUTES:-90}
@@ -142,6 +150,10 @@ trap 'exit 143' TERM
         mv "$bare.new" "$bare"
     fi
 ) 9>"$cache/$release.lock"
+if [ -n "$bare_only" ]; then
+    echo "$bare"
+    exit 0
+fi
 
 echo "fresh root: a copy of $bare in $root"
 cp -a "$bare" "$root"

@@ -23,10 +23,14 @@
 #                   AT-SPI, Orca, the Wayland compositors, the installed game),
 #                   which the steps suite and sanitize run; no benchmarks
 #   package         the Debian package from tools/package.sh (preset
-#                   package), its contents, its dependencies and lintian
+#                   package), its contents, its dependencies, its manual
+#                   pages, lintian, and piuparts installing and purging it
 #   debian13        the steps suite and package on a fresh Debian 13 made
 #                   with debootstrap (tools/fresh_root.sh), and the package
-#                   installed and started on a second one; skipped, saying
+#                   installed and started on a second one; piuparts
+#                   installing and purging it on Debian 13, and upgrading
+#                   Debian 12 with the step package's package to Debian 13
+#                   with this one (tests/install/piuparts.sh); skipped, saying
 #                   why, where this is not root or has no debootstrap
 #                   (build/debian13/)
 set -euo pipefail
@@ -136,35 +140,85 @@ step_configurations() {
     done
 }
 
-# tools/package.sh prints the package's path last.
+# tools/package.sh prints the package's path last. piuparts installs and
+# purges it on this machine's release (tests/install/piuparts.sh says when
+# it is skipped), unless VORNU_NO_PIUPARTS is set, as in the step debian13's
+# root, whose package piuparts tries from outside.
 step_package() {
     mkdir -p build
     bash tools/package.sh | tee build/package.log
-    bash tests/install/check_package.sh "$(tail -n 1 build/package.log)"
+    local deb
+    deb=$(tail -n 1 build/package.log)
+    bash tests/install/check_package.sh "$deb"
+    [ -n "${VORNU_NO_PIUPARTS:-}" ] || skip_77 bash tests/install/piuparts.sh install \
+        "$(. /etc/os-release && echo "$VERSION_CODENAME")" "$deb"
+}
+
+# Runs "$@", taking its status 77 (skipped, it says why) for success.
+skip_77() {
+    local status=0
+    "$@" || status=$?
+    [ "$status" -eq 77 ] && return 0
+    return "$status"
 }
 
 # On a fresh Debian 13, the steps suite and package, as root and with a clean
 # environment; then on a second fresh one, where nothing of the build is,
 # the package they made is installed with what it depends on, and started.
-# A failed suite still lets the package be built and tried.
+# piuparts installs and purges that package on Debian 13, and upgrades a
+# Debian 12 with the Debian 12 package installed (build/package/'s, from
+# the step package, made now where it is not there) to Debian 13 with this
+# one. A failed suite still lets the package be built and tried.
 step_debian13() {
     local out=build/debian13 status=0
     rm -rf "$out"
     mkdir -p "$out"
     bash tools/fresh_root.sh --out "$out" trixie bash -c 'status=0
         bash tools/test.sh suite || status=1
-        { bash tools/test.sh package && cp build/package/out/*.deb /root/out/; } || status=1
+        { VORNU_NO_PIUPARTS=1 bash tools/test.sh package && cp build/package/out/*.deb /root/out/; } || status=1
         exit "$status"' || status=$?
     if [ "$status" -eq 77 ]; then
         echo "debian13: skipped"
         return 0
     fi
     if compgen -G "$out/*.deb" >/dev/null; then
-        bash tools/fresh_root.sh --out "$out" trixie bash -c 'bash tests/install/fresh_package.sh /root/out/*.deb' ||
-            status=1
+        local deb13
+        deb13=$(echo "$out"/*.deb)
+        # The three at once, each in roots of its own, each told in turn.
+        run_logged build/debian13-fresh-package.log bash tools/fresh_root.sh --out "$out" trixie \
+            bash -c 'bash tests/install/fresh_package.sh /root/out/*.deb' &
+        local fresh=$!
+        run_logged build/debian13-piuparts-install.log skip_77 bash tests/install/piuparts.sh install \
+            trixie "$deb13" &
+        local install=$!
+        run_logged build/debian13-piuparts-upgrade.log piuparts_upgrade "$deb13" &
+        local upgrade=$!
+        wait "$fresh" || status=1
+        wait "$install" || status=1
+        wait "$upgrade" || status=1
+        cat build/debian13-fresh-package.log build/debian13-piuparts-install.log \
+            build/debian13-piuparts-upgrade.log
     fi
     [ "$status" -eq 0 ] || { echo "debian13: failed"; return 1; }
     echo "debian13: passed"
+}
+
+# Runs "$@" with what it prints going to the log $1.
+run_logged() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1
+}
+
+# piuparts's upgrade from Debian 12 to Debian 13, the package built here
+# the old one: skipped where this machine is not Debian 12.
+piuparts_upgrade() {
+    if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" != bookworm ]; then
+        echo "piuparts: the upgrade from Debian 12 skipped, this machine builds no Debian 12 package"
+        return 0
+    fi
+    compgen -G "build/package/out/*.deb" >/dev/null || bash tools/package.sh >build/package.log
+    skip_77 bash tests/install/piuparts.sh upgrade bookworm build/package/out/*.deb trixie "$1"
 }
 
 steps=("$@")

@@ -2,8 +2,10 @@
 # Checks the Debian package as an archive: its name follows Debian's scheme,
 # it holds exactly the files and links of package_files.txt, it depends on
 # exactly the packages of package_depends.txt, its version is the one the
-# metainfo and the manual page name, and lintian finds no error (its
-# warnings and notes are shown).
+# metainfo and the manual pages name, the manual pages pass mandoc's lint,
+# and lintian finds no error or warning that the package's overrides do not
+# take back, each override with a comment saying why (lintian's notes are
+# shown).
 #
 #   check_package.sh DEB
 set -uo pipefail
@@ -66,11 +68,28 @@ dpkg-deb --extract "$deb" "$work/root"
 readonly upstream=${version%-*}
 grep -q "<release version=\"$upstream\"" "$work"/root/usr/share/metainfo/*.metainfo.xml ||
     fail "the metainfo names no release $upstream"
-zcat "$work/root/usr/share/man/man6/vornu.6.gz" | grep -q "^\.TH .*\"Vornu $upstream\"" ||
-    fail "the manual page is not of version $upstream"
+
+for page in vornu pbrain-vornu; do
+    zcat "$work/root/usr/share/man/man6/$page.6.gz" | grep -q "^\.TH .*\"Vornu $upstream\"" ||
+        fail "the manual page $page(6) is not of version $upstream"
+    zcat "$work/root/usr/share/man/man6/$page.6.gz" >"$work/$page.6"
+    mandoc -T lint "$work/$page.6" || fail "mandoc finds faults in $page(6)"
+done
+
+# The programs are stripped as Debian strips them, without the compilers'
+# .comment section.
+for program in "$work"/root/usr/games/* "$work"/root/usr/libexec/vornu/*; do
+    [ -L "$program" ] || ! readelf --section-headers --wide "$program" 2>/dev/null | grep -q ' \.comment ' ||
+        fail "${program#"$work/root"} keeps its .comment section"
+done
+
+# Each override of lintian's follows a comment.
+overrides=$work/root/usr/share/lintian/overrides/$package
+[ ! -f "$overrides" ] || awk '/^[^#]/ && previous !~ /^#/ { print; bad = 1 } { previous = $0 }
+    END { exit bad }' "$overrides" || fail "these lintian overrides come with no comment saying why"
 
 echo "--- lintian"
-lintian --fail-on error --display-info "$deb" || fail "lintian reports errors"
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian reports errors or warnings"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package: $(basename "$deb") holds the $(wc -l <<<"$contents") expected files," \

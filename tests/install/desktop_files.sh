@@ -2,19 +2,22 @@
 # The installed desktop entry, metainfo, icons and manual page agree with
 # one another and with the project:
 #
-#   desktop_files.sh INSTALLED DATADIR MANDIR VERSION
+#   desktop_files.sh INSTALLED DATADIR MANDIR VERSION MIN MAX DEFAULT
 #
 # The entry is named after the application id and shows its icon, found in
 # every size; the metainfo has the same id, launches that entry and names
-# the project's version as its release, as the manual page does; and each
-# carries what the desktop and software centres read.
+# the project's version as its release, as the manual page does; each
+# carries what the desktop and software centres read; and the metainfo and
+# both manual pages give the board's limits MIN to MAX and its size at
+# start DEFAULT as the build filled them in.
 set -uo pipefail
 
-readonly installed=$1 datadir=$2 mandir=$3 version=$4
+readonly installed=$1 datadir=$2 mandir=$3 version=$4 min=$5 max=$6 default=$7
 readonly id=io.github.vornu.Vornu
 readonly entry=$installed/$datadir/applications/$id.desktop
 readonly metainfo=$installed/$datadir/metainfo/$id.metainfo.xml
 readonly manual=$installed/$mandir/man6/vornu.6.gz
+readonly brain_manual=$installed/$mandir/man6/pbrain-vornu.6.gz
 
 failures=0
 fail() {
@@ -61,6 +64,14 @@ grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no s
 
 # The manual page's header names the version.
 zcat "$manual" | grep -q "^\.TH VORNU 6 .*\"Vornu $version\"" || fail "the manual page is not of version $version"
+
+# The board's sizes, in each text that names them.
+tr -s ' \n' '  ' <"$metainfo" | grep -qF "$default by $default cells, $min to $max in the settings" ||
+    fail "the metainfo does not give the board as $default by $default cells, $min to $max"
+zcat "$manual" | grep -qF "a board of $default \(mu $default cells" ||
+    fail "vornu(6) does not give the board at start as $default by $default cells"
+zcat "$manual" | grep -qF "the board size, $min to $max" || fail "vornu(6) does not give the sizes $min to $max"
+zcat "$brain_manual" | grep -qF "n from $min to $max" || fail "pbrain-vornu(6) does not give the sizes $min to $max"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "desktop files: entry, icons, metainfo and manual page agree, version $version"

@@ -86,7 +86,8 @@ plugin)
     if compgen -G "$platforms/libqwayland*" >/dev/null; then
         # The same folder without the Wayland plugins, in the game's own
         # mount namespace.
-        unshare --mount true 2>/dev/null || skip "Qt's Wayland plugin is installed and no mount namespace can be made"
+        unshare --mount --propagation private true 2>/dev/null ||
+            skip "Qt's Wayland plugin is installed and no private mount namespace can be made (as in a chroot)"
         mkdir "$work/platforms"
         for plugin in "$platforms"/*; do
             [[ $(basename "$plugin") == libqwayland* ]] || ln -s "$plugin" "$work/platforms/"

@@ -18,6 +18,7 @@ for tool in desktop-file-validate appstreamcli; do
 done
 failed=0
 desktop-file-validate "$entry" || failed=1
-# No network: the screenshot's address is not fetched.
-appstreamcli validate --no-net --explain "$metainfo" || failed=1
+# No network: the screenshot's address is not fetched. Pedantic: the
+# remarks below infos are shown too (they never fail).
+appstreamcli validate --no-net --pedantic --explain "$metainfo" || failed=1
 exit "$failed"
