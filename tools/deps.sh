@@ -106,12 +106,9 @@ vornu_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# Sets CXXFLAGS and LDFLAGS to Debian's own, hardened as far as they go, for
-# a build of type None; CMake reads them when it configures a new folder.
-vornu_debian_flags() {
-    local flags=(env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
-    CXXFLAGS="$("${flags[@]}" CXXFLAGS) $("${flags[@]}" CPPFLAGS)"
-    CFLAGS="$("${flags[@]}" CFLAGS) $("${flags[@]}" CPPFLAGS)"
-    LDFLAGS="$("${flags[@]}" LDFLAGS)"
-    export CXXFLAGS CFLAGS LDFLAGS
+# How many jobs cmake --build and ctest run at once, the workflows' builds
+# and tests among them, unless the caller says.
+vornu_parallel() {
+    export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(vornu_jobs)}
+    export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(vornu_jobs)}
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ (the preset fuzz, in a
-# folder of its own) and fuzzes one of them, for the given number of seconds
+# Builds the fuzz targets with clang into build-fuzz/ (the workflow fuzzing,
+# in a folder of its own) and fuzzes one of them, for the given number of seconds
 # or, without one, until interrupted (Ctrl+C):
 #
 #   bash tools/fuzz.sh board [SECONDS] [LIBFUZZER_OPTIONS...]
@@ -13,6 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
 vornu_install "${vornu_packages_build[@]}" "${vornu_packages_test[@]}" "${vornu_packages_fuzz[@]}"
+vornu_parallel
 
 [ $# -ge 1 ] || { echo "usage: bash tools/fuzz.sh NAME [SECONDS] [LIBFUZZER_OPTIONS...]" >&2; exit 2; }
 name=$1
@@ -24,8 +25,7 @@ if [ $# -ge 1 ] && [[ $1 =~ ^[0-9]+$ ]]; then
 fi
 [ -d "fuzz/corpus/$name" ] || { echo "no fuzz target '$name' (no fuzz/corpus/$name/)" >&2; exit 2; }
 
-cmake --preset fuzz -B build-fuzz
-cmake --build build-fuzz -j "$(vornu_jobs)"
+cmake --workflow --preset fuzzing
 mkdir -p "build-fuzz/corpus/$name" build-fuzz/artifacts
 export QT_QPA_PLATFORM=offscreen
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

@@ -1,28 +1,26 @@
 #!/usr/bin/env bash
-# The project's test command. It builds Vornu and runs every test, with
-# warnings as errors, in each configuration a developer or a packager uses,
-# and builds the Debian package and checks it. Each configuration is a preset
-# of CMakePresets.json (`cmake --list-presets`), which this command
-# configures with -DCMAKE_COMPILE_WARNING_AS_ERROR=ON, builds and tests.
+# The project's test command. Each step but the last two is one workflow of
+# CMakePresets.json (`cmake --list-presets=workflow`): it configures, builds
+# and tests one configuration, with warnings as errors and the sanitizers'
+# options as the presets set them.
 #
-#   bash tools/test.sh [STEP...]
+#   bash tools/test.sh            the everyday steps: suite and sanitize
+#   bash tools/test.sh --all      the release gate: every step, in this order
+#   bash tools/test.sh STEP...    the steps named
 #
-# With no argument every step runs, in this order; with arguments, the steps
-# named:
-#   suite           preset suite: RelWithDebInfo with the tests and the
-#                   benchmarks (build/test/)
-#   sanitize        preset sanitize: Debug with AddressSanitizer and
-#                   UndefinedBehaviorSanitizer (build/sanitize/)
-#   fuzz            preset fuzz: the fuzz targets, built with clang, each
-#                   replaying its corpus and fuzzing for a minute (build/fuzz/)
-#   configurations  presets gcc-* and clang-*: g++ and clang++, each in the
-#                   build types Release, MinSizeRel, RelWithDebInfo, Debug and
-#                   None with Debian's hardened flags, each from a new folder
-#                   (build/configurations/): everything built, and every
-#                   test run but the window tests (ctest label window: Xvfb,
-#                   AT-SPI, Orca, the Wayland compositors, the installed game),
-#                   which the steps suite and sanitize run; no benchmarks
-#   package         the Debian package from tools/package.sh (preset
+#   suite           RelWithDebInfo with the tests and the benchmarks, the
+#                   window, screen-reader and compositor tests among them
+#                   (build/test/)
+#   sanitize        Debug with AddressSanitizer and UndefinedBehaviorSanitizer
+#                   (build/sanitize/)
+#   fuzz            the fuzz targets, built with clang, each replaying its
+#                   corpus and fuzzing for a minute (build/fuzz/)
+#   configurations  the workflows gcc-* and clang-*: g++ and clang++, each in
+#                   the build types Release, MinSizeRel, RelWithDebInfo, Debug
+#                   and None with Debian's hardened flags, each from a new
+#                   folder (build/configurations/): every test but the window
+#                   tests, which suite and sanitize run; no benchmarks
+#   package         the Debian package from tools/package.sh (the workflow
 #                   package), its contents, its dependencies, its manual
 #                   pages, lintian, and piuparts installing and purging it
 #   debian13        the steps suite and package on a fresh Debian 13 made
@@ -39,7 +37,9 @@ source tools/deps.sh
 vornu_install "${vornu_packages_build[@]}" "${vornu_packages_test[@]}" "${vornu_packages_fuzz[@]}" \
     "${vornu_packages_package[@]}"
 [ "$(id -u)" -ne 0 ] || vornu_install "${vornu_packages_root[@]}"
+vornu_parallel
 
+readonly everyday_steps=(suite sanitize)
 readonly all_steps=(suite sanitize fuzz configurations package debian13)
 readonly configurations=(gcc-release gcc-minsizerel gcc-relwithdebinfo gcc-debug gcc-none
     clang-release clang-minsizerel clang-relwithdebinfo clang-debug clang-none)
@@ -50,26 +50,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
     export XDG_RUNTIME_DIR
 fi
-export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-# Leaks that system libraries make on their own, each named in the file.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-
-# Configures the preset $1, builds everything in it with warnings as errors,
-# and runs every test, or those that the further arguments, ctest's own,
-# choose.
-run_preset() {
-    local preset=$1
-    shift
-    cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON &&
-        cmake --build --preset "$preset" -j "$(vornu_jobs)" &&
-        ctest --preset "$preset" -j "$(vornu_jobs)" "$@" \
-            ${VORNU_TESTS_NOT_RUN:+--exclude-regex "$VORNU_TESTS_NOT_RUN"}
-}
 
 # The figures the robustness tests measured (fuzz runs and coverage, the
 # soak's memory, the monkey's seed), each left in a .summary file beside its
-# test: forgotten before a step, shown after it.
+# test: forgotten before a workflow, shown after it.
 forget_figures() {
     [ -d "$1" ] && find "$1" -name '*.summary' -delete
     return 0
@@ -78,44 +62,34 @@ show_figures() {
     find "$1" -name '*.summary' -exec cat {} +
 }
 
-# Runs the preset $1, built in folder $2, with the figures of its run.
-run_figures_preset() {
+# Runs the workflow $1, built in folder $2, with the figures of its run.
+run_figures_workflow() {
     forget_figures "$2"
-    run_preset "$1"
+    cmake --workflow --preset "$1"
     show_figures "$2"
 }
 
 step_suite() {
-    run_figures_preset suite build/test
+    run_figures_workflow suite build/test
 }
 
 step_sanitize() {
-    run_figures_preset sanitize build/sanitize
+    run_figures_workflow sanitize build/sanitize
 }
 
-# The fuzz targets replay their corpora and then fuzz for a minute, all of
-# them at once.
 step_fuzz() {
-    run_figures_preset fuzz build/fuzz
+    run_figures_workflow fuzz build/fuzz
 }
 
-# One configuration from a new folder; what it printed goes to its log, which
-# is shown when it fails. Every test runs but those labelled window, which
-# drive the real game under Xvfb, AT-SPI and the Wayland compositors: what
-# they prove is the window systems' side, which the steps suite and sanitize
-# prove, and on two processors they took more than half of each
-# configuration's time.
+# One configuration from a new folder, without the caller's compiler flags;
+# what it printed goes to its log, which is shown when it fails.
 run_configuration() {
     local preset=$1
     local dir=build/configurations/$preset
     rm -rf "$dir"
     mkdir -p "$dir"
     local started=$SECONDS
-    if ! (
-        unset CXXFLAGS LDFLAGS
-        [[ $preset == *-none ]] && vornu_debian_flags
-        run_preset "$preset" --label-exclude '^window$'
-    ) >"$dir.log" 2>&1; then
+    if ! env -u CXXFLAGS -u CFLAGS -u LDFLAGS cmake --workflow --preset "$preset" >"$dir.log" 2>&1; then
         show_failed_tests "$dir.log"
         tail -n 60 "$dir.log"
         echo "configurations: $preset failed; the whole log is $dir.log"
@@ -222,11 +196,19 @@ piuparts_upgrade() {
 }
 
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=("${all_steps[@]}")
+if [ ${#steps[@]} -eq 0 ]; then
+    steps=("${everyday_steps[@]}")
+elif [ ${#steps[@]} -eq 1 ] && [ "${steps[0]}" = --all ]; then
+    steps=("${all_steps[@]}")
+fi
 for step in "${steps[@]}"; do
-    [[ " ${all_steps[*]} " == *" $step "* ]] || { echo "no step called $step: ${all_steps[*]}" >&2; exit 2; }
+    [[ " ${all_steps[*]} " == *" $step "* ]] || { echo "no step called $step: --all or ${all_steps[*]}" >&2; exit 2; }
 done
+started=$SECONDS
 for step in "${steps[@]}"; do
     echo "=== $step"
+    step_started=$SECONDS
     "step_$step"
+    echo "=== $step: $((SECONDS - step_started)) s"
 done
+echo "=== ${steps[*]}: $((SECONDS - started)) s"
