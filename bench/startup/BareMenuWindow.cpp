@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
         window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("&Item"));
     window.setCentralWidget(new CPaintedWidget);
     window.setWindowTitle(QStringLiteral("Bare with a menu"));
-    window.setFixedSize(g_nWidth, g_nHeight);
+    window.setFixedSize(BareWindowSize(argc, argv));
     window.show();
     return QApplication::exec();
 }

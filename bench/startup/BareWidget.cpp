@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     CPaintedWidget widget;
     widget.setWindowTitle(QStringLiteral("Bare"));
-    widget.setFixedSize(g_nWidth, g_nHeight);
+    widget.setFixedSize(BareWindowSize(argc, argv));
     widget.show();
     return QApplication::exec();
 }

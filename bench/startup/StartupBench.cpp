@@ -2,7 +2,11 @@
 // of their process to a painted window, and how much memory each holds once it shows. Both run
 // on a private Xvfb server with a 1024 x 768 screen, one after the other, in alternating order.
 //
-//   startup_bench [runs] [game] [bare program]
+//   startup_bench [runs] [game] [bare program] [screen]
+//
+// The screen is given as WIDTHxHEIGHT (1920x1080); the standard one unless given. The bare
+// program is given the size of the game's window on that screen, as its two arguments, read
+// from a first start of the game.
 //
 // A program counts as painted when the column of pixels through the middle of its window holds
 // pure blue: the game's grid lines cross it, and the bare program paints its widget blue. The
@@ -34,10 +38,13 @@
 
 namespace {
 
-// The standard screen, in 24-bit colour, as Xvfb takes it.
+// The screen the programs run on, WIDTHxHEIGHT: the standard one unless told.
+std::string g_strScreen =
+    std::to_string(StandardScreen::g_nWidth) + "x" + std::to_string(StandardScreen::g_nHeight);
+
+// The screen in 24-bit colour, as Xvfb takes it.
 std::string ScreenSpec() {
-    return std::to_string(StandardScreen::g_nWidth) + "x" +
-           std::to_string(StandardScreen::g_nHeight) + "x24";
+    return g_strScreen + "x24";
 }
 
 using Clock = std::chrono::steady_clock;
@@ -232,6 +239,8 @@ long ResidentKiB(pid_t pid) {
 
 struct CSample {
     double startMs = 0;
+    int width = 0; // of the window, as mapped
+    int height = 0;
     long rssAtPaintKiB = 0;
     long rssSettledKiB = 0;
 };
@@ -240,6 +249,7 @@ struct CProgram {
     std::string label;
     std::string path;
     std::vector<CSample> samples;
+    std::vector<std::string> arguments;
 };
 
 std::optional<CSample> MeasureOnce(CXServer& server, const CProgram& program,
@@ -249,13 +259,20 @@ std::optional<CSample> MeasureOnce(CXServer& server, const CProgram& program,
     XSync(display, True); // start from an empty queue
 
     const auto start = Clock::now();
-    CChildProcess child = Spawn({program.path}, env, true);
+    std::vector<std::string> argv = {program.path};
+    argv.insert(argv.end(), program.arguments.begin(), program.arguments.end());
+    CChildProcess child = Spawn(argv, env, true);
     const auto deadline = start + g_windowTimeout;
     const std::optional<Window> window = WaitForMappedWindow(display, child, deadline);
     if (!window || !WaitForPaint(display, *window, child, deadline))
         return std::nullopt;
     CSample sample;
     sample.startMs = Milliseconds(Clock::now() - start);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, *window, &attributes)) {
+        sample.width = attributes.width;
+        sample.height = attributes.height;
+    }
     sample.rssAtPaintKiB = ResidentKiB(child.Pid());
     std::this_thread::sleep_for(g_settleTime);
     sample.rssSettledKiB = ResidentKiB(child.Pid());
@@ -307,8 +324,10 @@ void Report(const CProgram& bare, const CProgram& game) {
 
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : g_nDefaultRuns;
-    CProgram game{"Vornu", argc > 2 ? argv[2] : VORNU_GAME_PATH, {}};
-    CProgram bare{"bare_widget", argc > 3 ? argv[3] : VORNU_BARE_WIDGET_PATH, {}};
+    CProgram game{"Vornu", argc > 2 ? argv[2] : VORNU_GAME_PATH, {}, {}};
+    CProgram bare{"bare", argc > 3 ? argv[3] : VORNU_BARE_WIDGET_PATH, {}, {}};
+    if (argc > 4)
+        g_strScreen = argv[4];
 
     std::optional<CXServer> server = StartXServer();
     if (!server) {
@@ -329,6 +348,10 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    // The bare program's window takes the size of the game's.
+    if (const std::optional<CSample> first = MeasureOnce(*server, game, environment)) {
+        bare.arguments = {std::to_string(first->width), std::to_string(first->height)};
+    }
     // One start of each first, to fill the caches; then the measured runs, in alternating
     // order so that neither program always follows the other.
     int status = 0;
@@ -350,8 +373,10 @@ int main(int argc, char* argv[]) {
         }
     }
     if (status == 0) {
-        std::printf("Xvfb %s, %s; %d runs each after one unmeasured start\n", server->name.c_str(),
-                    ScreenSpec().c_str(), runs);
+        std::printf("Xvfb %s, %s; %d runs each after one unmeasured start; windows of %s x %s\n",
+                    server->name.c_str(), ScreenSpec().c_str(), runs,
+                    bare.arguments.empty() ? "?" : bare.arguments[0].c_str(),
+                    bare.arguments.empty() ? "?" : bare.arguments[1].c_str());
         Report(bare, game);
     }
     XCloseDisplay(server->display);
