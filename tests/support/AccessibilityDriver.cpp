@@ -25,6 +25,7 @@ constexpr RoleName g_roleNames[] = {
     {QAccessible::Canvas, "canvas"},      {QAccessible::Cell, "table cell"},
     {QAccessible::Client, "filler"},      {QAccessible::EditableText, "text"},
     {QAccessible::ComboBox, "combo box"}, {QAccessible::StaticText, "label"},
+    {QAccessible::List, "list"},          {QAccessible::ListItem, "list item"},
 };
 
 CString NameOfRole(QAccessible::Role role) {
@@ -42,14 +43,19 @@ AccessibleObject Describe(QAccessibleInterface* iface) {
     object.role = NameOfRole(iface->role());
     object.name = FromQString(iface->text(QAccessible::Name));
     object.description = FromQString(iface->text(QAccessible::Description));
+    object.value = FromQString(iface->text(QAccessible::Value));
     object.focused = iface->state().focused;
     if (QAccessibleTextInterface* text = iface->textInterface()) {
         object.text = FromQString(text->text(0, text->characterCount()));
         int start = 0;
         text->attributes(0, &start, &object.firstRunEnd);
-    } else if (iface->role() == QAccessible::ComboBox) {
-        object.text = object.name;
     }
+#if VORNU_QT_HAS_ACCESSIBLE_SELECTION
+    if (QAccessibleSelectionInterface* selection = iface->selectionInterface()) {
+        for (QAccessibleInterface* selected : selection->selectedItems())
+            object.selected.push_back(FromQString(selected->text(QAccessible::Name)));
+    }
+#endif
     if (QAccessibleTableCellInterface* cell = iface->tableCellInterface()) {
         object.row = cell->rowIndex();
         object.column = cell->columnIndex();
@@ -147,6 +153,19 @@ AccessibleObject AccessibleObjectAt(CWnd& wnd, CPoint point) {
 
 AccessibleObject ReadAccessibleControl(CDialog& dialog, int nID) {
     return Describe(ControlInterface(dialog, nID));
+}
+
+std::vector<AccessibleChild> AccessibleChildrenOf(CDialog& dialog, int nID) {
+    std::vector<AccessibleChild> children;
+    QAccessibleInterface* iface = ControlInterface(dialog, nID);
+    for (int i = 0; iface != nullptr && i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        AccessibleChild read{Describe(child), {}};
+        for (int j = 0; child != nullptr && j < child->childCount(); ++j)
+            read.children.push_back(Describe(child->child(j)));
+        children.push_back(read);
+    }
+    return children;
 }
 
 std::vector<CString> AccessibleLabelsOf(CDialog& dialog, int nID) {

@@ -12,15 +12,18 @@
 namespace AfxTest {
 
 // One object: its role by the name a screen reader gives it ("canvas",
-// "table cell", "text", "combo box", "label", "filler"; "other" for the
-// rest), its name and description, its focus, and a table cell's place.
+// "table cell", "text", "combo box", "label", "filler", "list", "list
+// item"; "other" for the rest), its name, value and description, its focus,
+// and a table cell's place.
 struct AccessibleObject {
     CString role;
     CString name;
-    // Its text interface's whole text; a drop-down list's is the item it
-    // shows, where Qt has no selection interface to tell it by. A list
-    // without a text interface gives its name, which Qt makes that item.
+    CString value;
+    // Its text interface's whole text; empty without one.
     CString text;
+    // The names of what its selection interface holds selected (a drop-down
+    // list's item shown, where Qt has that interface).
+    std::vector<CString> selected;
     // Where the run of text attributes at its first character ends: a screen
     // reader reads a line run by run.
     int firstRunEnd = 0;
@@ -46,6 +49,12 @@ AccessibleObject AccessibleObjectAt(CWnd& wnd, CPoint point);
 
 // A dialog control, and the names of the objects that label it.
 AccessibleObject ReadAccessibleControl(CDialog& dialog, int nID);
+// A dialog control's children, each with its own children.
+struct AccessibleChild {
+    AccessibleObject object;
+    std::vector<AccessibleObject> children;
+};
+std::vector<AccessibleChild> AccessibleChildrenOf(CDialog& dialog, int nID);
 std::vector<CString> AccessibleLabelsOf(CDialog& dialog, int nID);
 // Whether this Qt needs the toolkit to read out the item a focused list
 // changes to (without a selection interface, Qt tells it in no way a screen

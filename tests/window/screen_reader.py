@@ -29,6 +29,10 @@ CENTRE = (7, 7)  # column, row
 TARGETS = [(0, 0), (14, 0), (0, 14), (14, 14), (5, 0), (0, 5), (14, 5), (5, 14)]
 GAME = " Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: 15 × 15 mező."
 LABELS = {"Pálya mérete:": "text", "Kezdõ játékos:": "combo box", "Számítógép: ": "combo box"}
+# The dialog's drop-down lists, in their order: each named by its label, the
+# item it shows, and its one child, the list of its items, in their order.
+ITEMS = [("list", [("list item", "O"), ("list item", "X")])]
+SHOWN_LISTS = [("Kezdõ játékos:", "X", ITEMS), ("Számítógép: ", "O", ITEMS)]
 # How long a wait lasts before it gives up: a bound for what never comes, wide enough for a
 # machine whose every core is busy; a wait ends as soon as what it waits for is there.
 WAIT = 30
@@ -263,6 +267,32 @@ def answer_of(description):
     return (int(found.group(2)) - 1, int(found.group(1)) - 1) if found else None
 
 
+def shown_item(combo):
+    """The item a drop-down list shows, as a screen reader finds it: its
+    text where it has one, otherwise the item its selection holds."""
+    if "Text" in pyatspi.listInterfaces(combo):
+        text = combo.queryText()
+        return text.getText(0, text.characterCount)
+    if "Selection" in pyatspi.listInterfaces(combo):
+        selection = combo.querySelection()
+        return ",".join(selection.getSelectedChild(i).name
+                        for i in range(selection.nSelectedChildren))
+    return None
+
+
+def read_list(combo):
+    """A drop-down list as a screen reader's list of choices sees it: its
+    name, the item it shows, and its children, each with its role and the
+    names of its own children."""
+    children = [combo.getChildAtIndex(i) for i in range(combo.childCount)]
+    items = [(child.getRoleName(),
+              [(item.getRoleName(), item.name)
+               for item in (child.getChildAtIndex(j) for j in range(child.childCount))])
+             for child in children if child is not None]
+    say(f"  combo box '{combo.name}' shows '{shown_item(combo)}': {items}")
+    return (combo.name, shown_item(combo), items)
+
+
 def outcome_box():
     """The game's alert while it is open, with its text."""
     app = application()
@@ -424,6 +454,11 @@ def main():
                 labelled[label] = role
     if labelled != LABELS:
         raise Failure(f"the dialog's controls are labelled {labelled}")
+    lists = [dialog.getChildAtIndex(i) for i in range(dialog.childCount)]
+    lists = [c for c in lists if c is not None and c.getRoleName() == "combo box"]
+    shown = [read_list(combo) for combo in lists]
+    if shown != SHOWN_LISTS:
+        raise Failure(f"the dialog's lists read {shown}")
     press("Escape")
     wait_for(lambda: find(application(), "dialog", "Beállítások") is None, WAIT, "dialog to close")
     focus_window(main_window)

@@ -4,10 +4,8 @@
 
 class QComboBox;
 
-// Has a screen reader read the item a dialog's drop-down list shows, and
-// read out the new one when the person changes it with the keyboard. Qt 6.4
-// tells AT-SPI the item only as the list's name, which Orca 43 does not read
-// as its value, and tells a change only by that name, which Orca ignores for
-// a list; there the list's interface also holds the item as its text, and a
-// change is announced. Later Qt tells both through its selection interface.
+// Gives a dialog's drop-down list the accessible object of a combo box:
+// named by its label, its value the item it shows, its items the children
+// of its one child, the list; and has a screen reader read out the new item
+// when the person changes it with the keyboard.
 void AfxMakeListBoxReadable(QComboBox* list);
