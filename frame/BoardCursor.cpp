@@ -15,27 +15,33 @@ CCursorKey CBoardCursor::Press(UINT key) {
     const int y = m_cell.y;
     switch (key) {
     case VK_LEFT:
-        return {ShowAt(x - 1, y)};
+        return MoveToward(x - 1, y);
     case VK_RIGHT:
-        return {ShowAt(x + 1, y)};
+        return MoveToward(x + 1, y);
     case VK_UP:
-        return {ShowAt(x, y - 1)};
+        return MoveToward(x, y - 1);
     case VK_DOWN:
-        return {ShowAt(x, y + 1)};
+        return MoveToward(x, y + 1);
     case VK_HOME:
-        return {ShowAt(0, y)};
+        return MoveToward(0, y);
     case VK_END:
-        return {ShowAt(last, y)};
+        return MoveToward(last, y);
     case VK_PRIOR:
-        return {ShowAt(x, 0)};
+        return MoveToward(x, 0);
     case VK_NEXT:
-        return {ShowAt(x, last)};
+        return MoveToward(x, last);
     case VK_SPACE:
     case VK_RETURN:
         return {ShowAt(x, y), true}; // shows where the move goes
     default:
         return {};
     }
+}
+
+CCursorKey CBoardCursor::MoveToward(int x, int y) {
+    CCursorKey key{ShowAt(x, y)};
+    key.atEdge = !key.change.focusMoved;
+    return key;
 }
 
 CCursorChange CBoardCursor::ShowAt(int x, int y) {

@@ -16,10 +16,12 @@ struct CCursorChange {
     bool Redraws() const { return erased || drawn; }
 };
 
-// What a key did to the cursor, and whether it plays the cursor's cell.
+// What a key did to the cursor, whether it plays the cursor's cell, and
+// whether it is a key that moves the cursor but could not, at an edge.
 struct CCursorKey {
     CCursorChange change;
     bool play = false;
+    bool atEdge = false;
 };
 
 // The keyboard's cursor: the cell Space and Enter play, and whether its
@@ -47,6 +49,9 @@ public:
 private:
     // Moves within the board and shows the outline.
     CCursorChange ShowAt(int x, int y);
+    // A key that moves the cursor toward (x, y), which may lie beyond the
+    // edges.
+    CCursorKey MoveToward(int x, int y);
     bool IsOnBoard(int x, int y) const;
 
     // Nothing until the first game centres it.

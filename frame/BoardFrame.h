@@ -58,14 +58,16 @@ private:
     // centre and no answer to tell of.
     void ResetGame();
     // The game takes moves; the computer makes the first when its side
-    // starts.
-    void ActivateGame();
+    // starts. A lead, where given, is read out first, with the news of the
+    // computer's move.
+    void ActivateGame(const std::string& lead = {});
     // The person's move on a cell, whether clicked or chosen with the
     // keyboard, and the computer's answer, played and then shown.
     void PlayCell(int column, int row);
-    // Draws each move of the turn and tells of it, then reads out its news;
-    // at an outcome the box opens last, and the game ends when it closes.
-    void ShowTurn(const CTurn& turn);
+    // Draws each move of the turn and tells of it, then reads out its news,
+    // after the lead where one is given; at an outcome the box opens last,
+    // and the game ends when it closes.
+    void ShowTurn(const CTurn& turn, const std::string& lead = {});
     // One move on screen, then its cell renamed.
     void ShowMoveResult(const CPlayedMove& move);
     // Shows the text of a winning side or of a draw and ends the game.

@@ -17,6 +17,8 @@ void CBoardFrame::OnLButtonDown(UINT, CPoint point) {
 void CBoardFrame::OnKeyDown(UINT nChar, UINT, UINT) {
     const CCursorKey key = m_cursor.Press(nChar);
     ShowCursorChange(key.change);
+    if (key.atEdge)
+        Announce(Narration().Edge(m_cursor.Cell().x, m_cursor.Cell().y));
     if (key.play)
         PlayCell(m_cursor.Cell().x, m_cursor.Cell().y);
 }

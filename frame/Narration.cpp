@@ -1,6 +1,7 @@
 #include "frame/Narration.h"
 
 #include "engine/Side.h"
+#include "frame/WinningLine.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ constexpr const char* g_pszComputerMoved = "A számítógép lépett: ";
 constexpr const char* g_pszGameOver = "A játszma véget ért: ";
 constexpr const char* g_pszTaken = "Foglalt: ";
 constexpr const char* g_pszDraw = "Ezúttal döntetlen";
+constexpr const char* g_pszFive = "Öt egy sorban: ";
+constexpr const char* g_pszEdge = "Tábla széle: ";
+constexpr const char* g_pszNewGame = "Új játszma.";
 
 // The article goes with the side's spoken name, the circle's with "Kör".
 constexpr const char* WinText(Side side) {
@@ -26,14 +30,6 @@ constexpr const char* WinText(Side side) {
 // A cell as a person counts it: rows and columns from 1.
 std::string Place(int x, int y) {
     return std::to_string(y + 1) + ". sor, " + std::to_string(x + 1) + ". oszlop";
-}
-
-// Whose turn it is while the game goes on (the person's: the computer
-// answers at once), or how it ended.
-std::string TurnOrOutcome(int outcome) {
-    if (outcome == MOVE_PLAYED)
-        return g_pszYourTurn;
-    return g_pszGameOver + CNarration::OutcomeText(outcome) + ".";
 }
 
 } // namespace
@@ -61,13 +57,15 @@ std::string CNarration::Description(std::optional<CCell> answer) const {
     std::string text;
     if (answer)
         text += g_pszComputerMoved + Place(answer->x, answer->y) + ". ";
-    text += TurnOrOutcome(Outcome());
+    return text + TurnOrOutcome(Outcome()) + " Öt egy sorban nyer. " + Sides();
+}
+
+std::string CNarration::Sides() const {
     const std::string person = SideLetter(SideOfCode(OtherSide(m_nComputerSide)));
     const std::string computer = SideLetter(SideOfCode(m_nComputerSide));
     const std::string size = std::to_string(m_nBoardSize);
-    text += " Öt egy sorban nyer. Ön: " + person + ", számítógép: " + computer +
-            ". Tábla: " + size + " × " + size + " mező.";
-    return text;
+    return "Ön: " + person + ", számítógép: " + computer + ". Tábla: " + size + " × " + size +
+           " mező.";
 }
 
 // The person's move by its cell, as the cell is now named; the computer's
@@ -86,6 +84,27 @@ std::string CNarration::Refusal(int x, int y) const {
     if (outcome == MOVE_PLAYED)
         return g_pszTaken + CellName(x, y) + ".";
     return TurnOrOutcome(outcome);
+}
+
+std::string CNarration::Edge(int x, int y) const {
+    return g_pszEdge + CellName(x, y) + ".";
+}
+
+std::string CNarration::NewGame() const {
+    return std::string(g_pszNewGame) + " " + Sides();
+}
+
+std::string CNarration::TurnOrOutcome(int outcome) const {
+    if (outcome == MOVE_PLAYED)
+        return g_pszYourTurn;
+    std::string text = g_pszGameOver + OutcomeText(outcome) + ".";
+    if (outcome == SIDE_X || outcome == SIDE_O) {
+        if (const std::optional<CWinningLine> line =
+                FindWinningLine(m_board, m_nBoardSize, outcome))
+            text += std::string(" ") + g_pszFive + Place(line->first.x, line->first.y) + " – " +
+                    Place(line->last.x, line->last.y) + ".";
+    }
+    return text;
 }
 
 // While a game goes on, the side to move is the person's and has no line;

@@ -33,10 +33,20 @@ public:
     // A move on (x, y) that was not taken: the cell is taken, or the game
     // is over and its outcome is told again.
     std::string Refusal(int x, int y) const;
+    // A key that could not move the cursor further from (x, y): the edge,
+    // then the cell, so that the key is heard to have come.
+    std::string Edge(int x, int y) const;
+    // A new game: that it began, the sides and the board's size.
+    std::string NewGame() const;
 
 private:
     // The outcome the board shows: MOVE_PLAYED while the game goes on.
     int Outcome() const;
+    // Whose turn it is while the game goes on (the person's: the computer
+    // answers at once), or how it ended and where the winning five lie.
+    std::string TurnOrOutcome(int outcome) const;
+    // Who plays which side, and the board's size.
+    std::string Sides() const;
 
     const CBoard& m_board;
     int m_nComputerSide;

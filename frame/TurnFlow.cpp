@@ -16,7 +16,9 @@ void CBoardFrame::OnGameNew() {
     // Assistive technology hears of the cells anew, then of the cursor's.
     NotifyWinEvent(EVENT_OBJECT_REORDER, OBJID_CLIENT, CHILDID_SELF);
     NotifyCursorFocus();
-    ActivateGame();
+    // A screen reader hears of the new game once the board has the focus
+    // back from the menu or the dialog that started it.
+    ActivateGame(Narration().NewGame());
 }
 
 void CBoardFrame::ResetGame() {
@@ -25,10 +27,12 @@ void CBoardFrame::ResetGame() {
     m_answer.reset();
 }
 
-void CBoardFrame::ActivateGame() {
+void CBoardFrame::ActivateGame(const std::string& lead) {
     m_bGameActive = 1;
     if (m_board.GetToMove() == m_nComputerSide)
-        ShowTurn(PlayComputersTurn(m_board));
+        ShowTurn(PlayComputersTurn(m_board), lead);
+    else if (!lead.empty())
+        Announce(lead);
     UpdateBoardDescription();
 }
 
@@ -44,7 +48,7 @@ void CBoardFrame::PlayCell(int column, int row) {
     Announce(Narration().Refusal(column, row));
 }
 
-void CBoardFrame::ShowTurn(const CTurn& turn) {
+void CBoardFrame::ShowTurn(const CTurn& turn, const std::string& lead) {
     for (const std::optional<CPlayedMove>& move : {turn.person, turn.answer}) {
         if (move)
             ShowMoveResult(*move);
@@ -52,7 +56,7 @@ void CBoardFrame::ShowTurn(const CTurn& turn) {
     m_answer.reset();
     if (turn.answer)
         m_answer = CCell{turn.answer->x, turn.answer->y};
-    const std::string news = Narration().TurnNews(turn);
+    const std::string news = (lead.empty() ? "" : lead + " ") + Narration().TurnNews(turn);
     if (!turn.IsOver()) {
         Announce(news);
         UpdateBoardDescription();

@@ -4,6 +4,8 @@
 #include "toolkit/private/QtGeneration.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace {
@@ -99,16 +101,16 @@ private:
 
 } // namespace
 
-#if VORNU_QT_TELLS_FOCUSED_STATE
-
 namespace {
+
+#if VORNU_QT_TELLS_FOCUSED_STATE
 
 // Tells the box focused as it gets the focus, before the box selects its
 // text. Qt tells the focus only after the box has handled it, and so after
 // the selection and the caret; a screen reader that takes up the caret
-// first takes the box for the focus without a word (Orca 48 does, when the
-// focus comes a moment later) and then says nothing of the focus: neither
-// the box's label nor its role.
+// first takes the box for the focus without a word and then says nothing
+// of the focus: neither the box's label nor its role (Orca 48, when the
+// focus comes a moment later).
 class CFocusFirst : public QObject {
 public:
     using QObject::QObject;
@@ -120,15 +122,48 @@ public:
     }
 };
 
-} // namespace
+#else
+
+// Selects the box's text, as a box does that the keyboard moves the focus
+// to, only once Qt has told the focus. Qt tells the focus after the box has
+// handled it, and so after the selection; a screen reader reads out a
+// selection as it comes, and then the focus with the selection again (Orca
+// 43: "15", "selected", then the label, the role and "15 selected"). An
+// earlier focus of the toolkit's own does not help there: the screen reader
+// drops a focus that is told again later in its queue. Without assistive
+// technology the box selects its text as it always does.
+class CFocusFirst : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || !QAccessible::isActive())
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::ShortcutFocusReason)
+            return false;
+        auto* edit = static_cast<QLineEdit*>(watched);
+        QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edit, &unselected);
+        QMetaObject::invokeMethod(
+            edit,
+            [edit] {
+                if (edit->hasFocus() && !edit->hasSelectedText())
+                    edit->selectAll();
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+};
 
 #endif
+
+} // namespace
 
 void AfxMakeEditBoxReadable(QLineEdit* edit) {
     // Registered for the box before anything asks for it, the interface is
     // the one Qt hands out for the box, and Qt deletes it with the box.
     QAccessible::registerAccessibleInterface(new CEditBoxInterface(edit));
-#if VORNU_QT_TELLS_FOCUSED_STATE
     edit->installEventFilter(new CFocusFirst(edit)); // the box owns it
-#endif
 }

@@ -16,6 +16,27 @@ QString FromCString(const CString& text) {
     return QString::fromUtf8(text.GetString());
 }
 
+#if VORNU_QT_HAS_ACCESSIBLE_ANNOUNCEMENT
+
+// The focused cell, while the grid has the focus: a screen reader drops an
+// announcement that follows another within a tenth of a second unless it
+// comes from what has the focus (Orca 48 does), and a person plays again as
+// soon as the last move has been read out.
+QAccessibleInterface* AnnouncementSource(CGridTableInterface* table) {
+    QAccessibleInterface* cell = table->FocusCell();
+    return cell ? cell : table;
+}
+
+#else
+
+// The notification that stands in for announcements belongs to the grid's
+// window.
+QAccessibleInterface* AnnouncementSource(CGridTableInterface* table) {
+    return table;
+}
+
+#endif
+
 } // namespace
 
 CGridTableInterface::CGridTableInterface(CClientArea* area)
@@ -141,6 +162,22 @@ void CGridTableInterface::TellHeldBack() {}
 
 #endif
 
+void CGridTableInterface::Announce(const QString& text) {
+    if (!Area()->hasFocus() || m_bFocusCellComing) {
+        m_strHeldAnnouncement = text;
+        return;
+    }
+    m_strHeldAnnouncement.clear();
+    AfxAnnounce(AnnouncementSource(this), text);
+}
+
+void CGridTableInterface::AnnounceHeld() {
+    m_bFocusCellComing = false;
+    if (m_strHeldAnnouncement.isEmpty() || !Area()->hasFocus())
+        return;
+    AfxAnnounce(AnnouncementSource(this), std::exchange(m_strHeldAnnouncement, QString()));
+}
+
 void CGridTableInterface::ForgetCells() {
     for (const auto& [index, id] : m_cells)
         QAccessible::deleteAccessibleInterface(id);
@@ -254,27 +291,6 @@ QAccessible::Event QtEventFor(DWORD event) {
     return QAccessible::InvalidEvent;
 }
 
-#if VORNU_QT_HAS_ACCESSIBLE_ANNOUNCEMENT
-
-// The focused cell, while the grid has the focus: a screen reader drops an
-// announcement that follows another within a tenth of a second unless it
-// comes from what has the focus (Orca 48 does), and a person plays again as
-// soon as the last move has been read out.
-QAccessibleInterface* AnnouncementSource(CGridTableInterface* table) {
-    QAccessibleInterface* cell = table->FocusCell();
-    return cell ? cell : table;
-}
-
-#else
-
-// The notification that stands in for announcements belongs to the grid's
-// window.
-QAccessibleInterface* AnnouncementSource(CGridTableInterface* table) {
-    return table;
-}
-
-#endif
-
 } // namespace
 
 void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild) {
@@ -292,7 +308,7 @@ void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild) {
         return;
     if (announcement) {
         if (const CAccessibleGrid* grid = table->Grid())
-            AfxAnnounce(AnnouncementSource(table), FromCString(grid->GetGridAnnouncement()));
+            table->Announce(FromCString(grid->GetGridAnnouncement()));
         return;
     }
     if (type == QAccessible::ObjectReorder) {
@@ -328,13 +344,23 @@ void AfxNotifyFocusLeft(CClientArea* area) {
         table->TellHeldBack();
 }
 
+void AfxNotifyFocusComing(CClientArea* area) {
+    if (area == nullptr || !QAccessible::isActive())
+        return;
+    if (CGridTableInterface* table = TableOf(area))
+        table->ExpectFocusCell();
+}
+
 void AfxNotifyFocusCell(CClientArea* area) {
-    if (area == nullptr || !QAccessible::isActive() || !area->hasFocus())
+    if (area == nullptr || !QAccessible::isActive())
         return;
     CGridTableInterface* table = TableOf(area);
     QAccessibleInterface* cell = table ? table->FocusCell() : nullptr;
-    if (cell == nullptr)
+    if (cell == nullptr) { // the area has lost the focus again, or has no grid
+        if (table != nullptr)
+            table->AnnounceHeld();
         return;
+    }
 #if VORNU_QT_TELLS_FOCUSED_STATE
     // The cell is told focused without the focus being taken back from the
     // grid, which had it just before: a screen reader that is still to
@@ -346,4 +372,5 @@ void AfxNotifyFocusCell(CClientArea* area) {
 #else
     AfxTellAccessible(cell, QAccessible::Focus);
 #endif
+    table->AnnounceHeld();
 }

@@ -266,6 +266,7 @@ void CClientArea::keyPressEvent(QKeyEvent* event) noexcept {
 }
 
 void CClientArea::focusInEvent(QFocusEvent* event) {
+    AfxNotifyFocusComing(this);
     QWidget::focusInEvent(event);
     // Qt tells assistive technology of the area's focus once this event has
     // been handled; the cell within it follows after that, so that the cell

@@ -4,6 +4,8 @@
 #include "tests/support/AccessibilityDriver.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,33 @@ std::string Place(Cell c) {
 }
 
 constexpr const char* g_pszGame = " Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: 15 × 15 mező.";
+
+// The two cells an outcome names as the ends of the winning five, read
+// back from its words: "... Öt egy sorban: 3. sor, 1. oszlop – 3. sor, 5.
+// oszlop.".
+bool FiveEnds(const std::string& text, Cell* pFirst, Cell* pLast) {
+    static const std::regex five("Öt egy sorban: (\\d+)\\. sor, (\\d+)\\. oszlop – (\\d+)\\. sor, "
+                                 "(\\d+)\\. oszlop\\.");
+    std::smatch found;
+    if (!std::regex_search(text, found, five))
+        return false;
+    *pFirst = Cell{std::stoi(found[2]) - 1, std::stoi(found[1]) - 1};
+    *pLast = Cell{std::stoi(found[4]) - 1, std::stoi(found[3]) - 1};
+    return true;
+}
+
+// The five cells from first to last, if they are the ends of a line of five
+// along a row, a column or a diagonal.
+std::vector<Cell> LineOfFive(Cell first, Cell last) {
+    const int dx = last.x - first.x;
+    const int dy = last.y - first.y;
+    if (!((std::abs(dx) == 4 || dx == 0) && (std::abs(dy) == 4 || dy == 0)) || (dx == 0 && dy == 0))
+        return {};
+    std::vector<Cell> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(Cell{first.x + i * dx / 4, first.y + i * dy / 4});
+    return cells;
+}
 
 class AccessibilityTest : public KeyboardFixture {
 protected:
@@ -99,7 +128,7 @@ TEST_F(AccessibilityTest, CellNamesSayWhatEachCellShows) {
 }
 
 // The focused cell is the cursor's: a screen reader speaks each cell the
-// cursor reaches, and nothing when it stays at an edge.
+// cursor reaches; a key that stays at an edge moves no focus.
 TEST_F(AccessibilityTest, CursorSendsTheFocusToItsCell) {
     EXPECT_EQ(Board().focusChild.name.Str(), CellName("üres", Cell{7, 7}));
     AfxTest::FocusMainWindow(); // and what its focus has still to tell
@@ -123,6 +152,78 @@ TEST_F(AccessibilityTest, CursorSendsTheFocusToItsCell) {
     EXPECT_EQ(Board().focusChild.name.Str(), CellName("X", Cell{3, 3}));
     EXPECT_TRUE(CellObject(Cell{3, 3}).focused);
     EXPECT_FALSE(CellObject(Cell{0, 14}).focused);
+}
+
+// A key that cannot move the cursor is read out, once, as the edge and the
+// cell it stays on; a key that moves it is not.
+TEST_F(AccessibilityTest, KeyAtAnEdgeIsToldWithTheCellItStaysOn) {
+    struct CEdgeCase {
+        Key key;
+        Cell at; // where the cursor is after it
+        bool moves;
+    };
+    const CEdgeCase cases[] = {{Key::Home, {0, 7}, true},    {Key::Home, {0, 7}, false},
+                               {Key::Left, {0, 7}, false},   {Key::PageUp, {0, 0}, true},
+                               {Key::PageUp, {0, 0}, false}, {Key::Up, {0, 0}, false},
+                               {Key::Right, {1, 0}, true}};
+    AfxTest::FocusMainWindow();
+    AfxTest::CAccessibleEventLog log;
+    for (const CEdgeCase& c : cases) {
+        SCOPED_TRACE(Place(c.at));
+        log.Clear();
+        Press(c.key);
+        ASSERT_EQ(Board().focusChild.name.Str(), CellName("üres", c.at));
+        const std::vector<AccessibleEvent> read = log.Events(AccessibleEvent::Announcement);
+        if (c.moves) {
+            EXPECT_TRUE(read.empty());
+            continue;
+        }
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].text.Str(), "Tábla széle: " + CellName("üres", c.at) + ".");
+    }
+}
+
+// A new game chosen while the board does not have the focus (from the menu,
+// or by the settings dialog) is read out once the board has it back, after
+// the cursor's cell, with the sides and the size; on the computer's start
+// with its first move.
+TEST_F(AccessibilityTest, NewGameIsToldWhenTheBoardHasTheFocusBack) {
+    struct CNewGameCase {
+        int size; // 15 by the menu's "Uj", any other by the dialog
+        const char* start;
+        const char* computer;
+        const char* news; // how the news begins
+    };
+    const CNewGameCase cases[] = {
+        {15, "X", "O", "Új játszma. Ön: X, számítógép: O. Tábla: 15 × 15 mező."},
+        {5, "X", "O", "Új játszma. Ön: X, számítógép: O. Tábla: 5 × 5 mező."},
+        {7, "X", "X",
+         "Új játszma. Ön: O, számítógép: X. Tábla: 7 × 7 mező. A számítógép lépett: X, "},
+    };
+    for (const CNewGameCase& c : cases) {
+        SCOPED_TRACE(c.news);
+        AfxTest::FocusMainWindow();
+        AfxTest::CAccessibleEventLog log;
+        AfxTest::TakeFocusFromClient(Frame());
+        if (c.size == 15)
+            AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
+        else
+            ApplySettings(c.size, c.start, c.computer);
+        EXPECT_TRUE(log.Events(AccessibleEvent::Announcement).empty()) << "told before the focus";
+        AfxTest::FocusMainWindow(); // back from the dialog
+        AfxTest::GiveFocusToClient(Frame());
+        const std::vector<AccessibleEvent>& told = log.Events();
+        const auto read = std::find_if(told.begin(), told.end(), [](const AccessibleEvent& e) {
+            return e.kind == AccessibleEvent::Announcement;
+        });
+        ASSERT_NE(read, told.end());
+        EXPECT_EQ(read->text.Str().rfind(c.news, 0), 0u) << read->text.Str();
+        EXPECT_EQ(log.Events(AccessibleEvent::Announcement).size(), 1u);
+        const auto focus = std::find_if(told.begin(), read, [](const AccessibleEvent& e) {
+            return e.kind == AccessibleEvent::Focus && e.object.role == "table cell";
+        });
+        EXPECT_NE(focus, read) << "the news came before the cursor's cell";
+    }
 }
 
 // The person's cell and the computer's are renamed in the order they were
@@ -248,8 +349,19 @@ TEST_F(AccessibilityTest, DescriptionTellsTheOutcomeWhileTheBoxIsOpen) {
             fifth.push_back(c);
     }
     ASSERT_EQ(fifth.size(), 1u);
-    const std::string over = "A számítógép lépett: " + Place(fifth[0]) +
-                             ". A játszma véget ért: A Kör nyert." + g_pszGame;
+    // The outcome says where the five lie: its ends are the ends of five
+    // rings in a line, the last ring among them.
+    Cell first{};
+    Cell end{};
+    ASSERT_TRUE(FiveEnds(duringBox, &first, &end)) << duringBox;
+    const std::vector<Cell> five = LineOfFive(first, end);
+    ASSERT_EQ(five.size(), 5u) << duringBox;
+    for (const Cell& c : five)
+        EXPECT_EQ(Picture().At(c), 'O') << Place(c);
+    EXPECT_NE(std::find(five.begin(), five.end(), fifth[0]), five.end());
+    const std::string outcome = "A játszma véget ért: A Kör nyert. Öt egy sorban: " + Place(first) +
+                                " – " + Place(end) + ".";
+    const std::string over = "A számítógép lépett: " + Place(fifth[0]) + ". " + outcome + g_pszGame;
     EXPECT_EQ(duringBox, over);
     if (AfxTest::FocusNewsIsHeldBack()) {
         // Held back while the board has the focus, which the box would take.
@@ -263,16 +375,15 @@ TEST_F(AccessibilityTest, DescriptionTellsTheOutcomeWhileTheBoxIsOpen) {
     EXPECT_EQ(Description(), over);
     // The last two moves and the outcome are read out before the box opens.
     ASSERT_FALSE(readBeforeBox.empty());
-    EXPECT_EQ(readBeforeBox.back().text.Str(),
-              CellName("X", last) + ". A számítógép lépett: " + CellName("O", fifth[0]) +
-                  ". A játszma véget ért: A Kör nyert.");
+    EXPECT_EQ(readBeforeBox.back().text.Str(), CellName("X", last) + ". A számítógép lépett: " +
+                                                   CellName("O", fifth[0]) + ". " + outcome);
     EXPECT_EQ(log.Events(AccessibleEvent::Announcement).size(), readBeforeBox.size());
     // A move after the end is refused with the outcome.
     log.Clear();
     Press(Key::Space);
     const std::vector<AccessibleEvent> refused = log.Events(AccessibleEvent::Announcement);
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0].text.Str(), "A játszma véget ért: A Kör nyert.");
+    EXPECT_EQ(refused[0].text.Str(), outcome);
 
     AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
     EXPECT_EQ(Description(), std::string("Ön következik.") + g_pszGame);

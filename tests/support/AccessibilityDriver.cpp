@@ -100,10 +100,14 @@ void RecordEvent(QAccessibleEvent* event) {
     if (event->type() == QAccessible::StateChanged &&
         static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().focused)
         told.kind = AccessibleEvent::Focus;
+    // A notification's text is the label it holds, as a screen reader
+    // reads it.
     if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
         iface->role() == QAccessible::Notification) {
         told.kind = AccessibleEvent::Announcement;
-        told.text = told.object.name;
+        QAccessibleInterface* line = iface->childCount() == 1 ? iface->child(0) : nullptr;
+        if (line != nullptr && line->role() == QAccessible::StaticText && !line->state().invisible)
+            told.text = FromQString(line->text(QAccessible::Name));
     }
     g_pLog->Record(told);
 }

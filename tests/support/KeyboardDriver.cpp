@@ -83,4 +83,12 @@ void TakeFocusFromClient(CWnd& wnd) {
     }
 }
 
+void GiveFocusToClient(CWnd& wnd) {
+    if (CClientArea* client = AfxClientAreaOf(&wnd)) {
+        client->setFocus(Qt::PopupFocusReason);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
 } // namespace AfxTest

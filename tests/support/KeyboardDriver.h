@@ -26,5 +26,8 @@ bool ClientHasFocus(CWnd& wnd);
 // Takes the keyboard focus from the window's client area, as a window that
 // opens above it does, and lets what the change posted run.
 void TakeFocusFromClient(CWnd& wnd);
+// Gives the keyboard focus back to the window's client area, as the window
+// that was open above it closing does, and lets what the change posted run.
+void GiveFocusToClient(CWnd& wnd);
 
 } // namespace AfxTest

@@ -13,7 +13,7 @@ from orca import debug
 
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[2], "w")
+debug.debugFile = open(sys.argv[2], "w", buffering=1)  # line by line: read while Orca runs
 
 # After the debug settings, which they read, the modules in the order Orca's
 # own launcher imports them, which their imports of each other need. Orca 48

@@ -9,6 +9,7 @@ orca_speech.sh has set HOME and the XDG folders to private ones before the
 bus started, so nothing of the machine's own settings is read or written."""
 
 import os
+import re
 import signal
 import subprocess
 import time
@@ -17,6 +18,10 @@ LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # Long enough for a machine whose every core is busy; an utterance that
 # comes at all comes within a second or two.
 PATIENCE = 30
+
+
+# An entry of Orca's debug log for a line shown on the braille display.
+BRAILLE_LINE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 
 
 class Failure(Exception):
@@ -169,6 +174,28 @@ class Session:
                     return said
             return None
         return self.wait(found, f"utterance: {what}", seconds)
+
+    # ---- braille ---------------------------------------------------------
+
+    def braille_lines(self):
+        """Every line Orca has shown on the braille display so far, as its
+        debug log has them: Orca writes each line there, with no display
+        attached too. orca_launch.py has the log written line by line."""
+        lines = []
+        with open(os.path.join(self.work, "orca-debug.txt"), encoding="utf-8",
+                  errors="replace") as log:
+            for entry in log:
+                found = BRAILLE_LINE.search(entry)
+                if found:
+                    lines.append(found.group(1))
+        return lines
+
+    def wait_braille(self, matches, since, what, seconds=PATIENCE):
+        """Waits until a braille line shown after the first since lines
+        matches; answers it."""
+        def found():
+            return next((line for line in self.braille_lines()[since:] if matches(line)), None)
+        return self.wait(found, f"braille line: {what}", seconds)
 
     # ---- the X server ----------------------------------------------------
 

@@ -1,14 +1,17 @@
 """A blind player's whole game through Orca: the real screen reader with its
 default settings, on the desktop orca_session.py starts. Every key goes
 through the X server, and each step checks what Orca said for it, in order,
-waiting for the utterance that ends the step: the cell each cursor key
-reaches and nothing else (never a whole row), every move read out with the
-computer's answer and whose turn it is, a refused move told apart, the
-outcome with the last moves and the outcome box, the board told once
-when the focus comes back to it, and in the settings dialog each field with
-its label and what it holds, and a list's new item when an arrow key
-changes it, and the board once more after the menu. Prints the
-transcript: each key, and what Orca said for it.
+waiting for the utterance that ends the step, and what it showed on the
+braille display: the cell each cursor key reaches and nothing else (never a
+whole row), a key that cannot move the cursor at each edge and corner told
+as such, every move read out and shown with the computer's answer and
+whose turn it is, a refused move told apart, the outcome with where the
+five lie, the last moves and the outcome box, the board told once when
+the focus comes back to it, a new game told as the board gets the focus
+back, in the settings dialog each field with its label and what it holds,
+a list's new item when an arrow key changes it, a new size told with the
+new game, the About box read once, and the board once more after the
+menu. Prints the transcript: each key, and what Orca said for it.
 
 Arguments: the private work folder, then the command that starts the game."""
 
@@ -22,18 +25,24 @@ from orca_session import Failure, Session
 ORCA = int(orca_platform.version.split(".")[0])
 # The requirements are the same for both of Orca's generations; what is
 # expected differs only in Orca's own words and ways. Orca 43 (Debian 12)
-# reads out a message as the notification the game shows, role first;
-# Orca 48 (Debian 13) reads the game's announcement as it is. Orca 48 says
-# a window's name and role without a full stop (the frame, when the focus
-# comes back to it, without its role), the outcome box's text without a
-# full stop and a button without "push", and reads the board's description
-# after its name when the board gets the focus. It handles the outcome
-# box's focus before an announcement that came just before it, so that the
-# last moves may be heard after the box, and the box's reading may be cut
-# short by what comes after it (the key's echo, the announcement): of the
-# box, its button at least is read. It also echoes a key once it has
-# handled it, which can cut short the name of the window the key brought.
-NOTICE = "notification " if ORCA < 48 else ""
+# reads out a message as the notification the game shows: its role, then
+# the line it holds; Orca 48 (Debian 13) reads the game's announcement as
+# it is. Orca 48 says a window's name and role without a full stop (the
+# frame, when the focus comes back to it, without its role), the outcome
+# box's text without a full stop and a button without "push", and reads
+# the board's description after its name when the board gets the focus. It
+# handles the outcome box's focus before an announcement that came just
+# before it, so that the last moves may be heard after the box, and the
+# box's reading may be cut short by what comes after it (the key's echo,
+# the announcement): of the box, its button at least is read. It also
+# echoes a key once it has handled it, which can cut short the name of the
+# window the key brought.
+NOTICE = ["notification."] if ORCA < 48 else []
+
+
+def message(text):
+    """What Orca says of a message of the game's."""
+    return [*NOTICE, text]
 
 
 def window(said):
@@ -47,31 +56,64 @@ FRAMES_AGAIN = ["Vornu frame."] if ORCA < 48 else ["Vornu", "Vornu frame"]
 BUTTON = "push button" if ORCA < 48 else "button"
 # Orca 43 speaks the menu item's three dots, Orca 48 leaves them to the voice.
 SETTINGS_ITEM = "Beállítás dot dot dot" if ORCA < 48 else "Beállítás..."
-# The settings dialog's fields after Tab, and the list after Up: Orca 43
-# reads the size box's number as it is selected, tells the selection gone
-# when the focus leaves the box, and reads a list's item as its value after
-# its label and role (the game tells a change of it as a notification);
-# Orca 48 reads a list's item as its name, after the label, and again as
-# its value, also when it changes.
+# The settings dialog's fields after Tab, and the list after Up. Both read
+# the size box once, its label first. Orca 43 tells the selection gone when
+# the focus leaves the box, and reads a list's item as its value after its
+# label and role (the game tells a change of it as a notification); Orca 48
+# reads a list's item after its label and role, and a new item by itself.
+SIZE_BOX = ["Pálya mérete: text.", "15 selected."]
 if ORCA < 48:
-    SIZE_BOX = ["15", "selected", "Pálya mérete: text.", "15 selected."]
     STARTING_LIST = ["Text unselected.", "Kezdõ játékos: combo box.", "X."]
-    STARTING_LIST_UP = ["Beállítások dialog", "notification O."]
+    STARTING_LIST_UP = ["Beállítások dialog", *message("O.")]
     COMPUTER_LIST = ["Számítógép:  combo box.", "O."]
 else:
-    SIZE_BOX = ["Pálya mérete: text.", "15 selected."]
-    STARTING_LIST = ["Kezdõ játékos: X combo box X."]
-    STARTING_LIST_UP = ["Kezdõ játékos: O combo box O."]
-    COMPUTER_LIST = ["Számítógép:  O combo box O."]
+    STARTING_LIST = ["Kezdõ játékos: combo box X."]
+    STARTING_LIST_UP = ["O."]
+    COMPUTER_LIST = ["Számítógép:  combo box O."]
 OUTCOME_BOX = ["alert Vornu.", "A Kör nyert." if ORCA < 48 else "A Kör nyert", f"OK {BUTTON}."]
 READS_BOARD_DESCRIPTION = ORCA >= 48
-GAME = " Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: 15 × 15 mező."
+# Orca 43 finds no table around a cell of the board, whose role is a
+# canvas's, and so shows nothing of a cell on the braille line (a table's
+# role would have it read out a whole row at each step to another row);
+# Orca 48 shows the cell.
+BRAILLES_CELL = ORCA >= 48
+# The About box as it opens, once: its name and role with its texts, and its
+# button (patterns: the version is the build's).
+ABOUT_TEXTS = r"Vornu Version \d+\.\d+ Get five in a row to win"
+if ORCA < 48:
+    ABOUT_BOX = [rf"About Vornu dialog {ABOUT_TEXTS}\.", r"OK push button\."]
+else:
+    ABOUT_BOX = [rf"About Vornu dialog {ABOUT_TEXTS}", r"OK button\."]
+# Orca 43 speaks the menu item's three dots, Orca 48 leaves them to the voice.
+ABOUT_ITEM = "About Vornu dot dot dot" if ORCA < 48 else "About Vornu..."
 
-BOARD = 15
-CENTRE = (7, 7)  # column, row
+
+def game_words(size):
+    return f"Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: {size} × {size} mező."
+
+
+def new_game(size):
+    """The news of a new game, told as the board gets the focus back."""
+    return f"Új játszma. Ön: X, számítógép: O. Tábla: {size} × {size} mező."
+
+
+# The end of a won game: the winner, then the first and last cell of the five.
+FIVE = re.compile(r"(Az X nyert|A Kör nyert)\. Öt egy sorban: (\d+)\. sor, (\d+)\. oszlop – "
+                  r"(\d+)\. sor, (\d+)\. oszlop\.")
+
 # Corners and edges far apart: the person never builds a line and the
 # computer, left to build its own, wins.
 TARGETS = [(0, 0), (14, 0), (0, 14), (14, 14), (5, 0), (0, 5), (14, 5), (5, 14)]
+# The walk into every corner from the centre of a 15 × 15 board, and each
+# key there that cannot move the cursor further: the cell each key leads
+# to, and whether it moves.
+EDGE_WALK = [("Home", (0, 7), True), ("Home", (0, 7), False), ("Left", (0, 7), False),
+             ("Prior", (0, 0), True), ("Prior", (0, 0), False), ("Up", (0, 0), False),
+             ("Left", (0, 0), False), ("End", (14, 0), True), ("End", (14, 0), False),
+             ("Right", (14, 0), False), ("Up", (14, 0), False), ("Next", (14, 14), True),
+             ("Next", (14, 14), False), ("Down", (14, 14), False), ("Right", (14, 14), False),
+             ("Home", (0, 14), True), ("Home", (0, 14), False), ("Down", (0, 14), False),
+             ("Left", (0, 14), False)]
 # What Orca says of a key itself, before what the key does (its default key
 # echo names these keys, not the arrows, Home or End).
 KEY_ECHO = {"space": "space", "Return": "return", "Prior": "page up", "Next": "page down",
@@ -86,23 +128,43 @@ def cell_name(content, cell):
     return f"{content}, {place(*cell)}"
 
 
-def keys_along(at, to, to_first, to_last, back, forward):
+def edge(name):
+    """What a key that cannot move the cursor says: the edge, then the cell."""
+    return f"Tábla széle: {name}."
+
+
+def keys_along(at, to, to_first, to_last, back, forward, size):
     """The keys that take one coordinate of the cursor from at to to, each
     with the coordinate it reaches: the key to an edge for an edge, one arrow
     a cell otherwise."""
     if to == at:
         return []
-    if to in (0, BOARD - 1):
+    if to in (0, size - 1):
         return [(to_first if to == 0 else to_last, to)]
     step = 1 if to > at else -1
     return [(forward if step > 0 else back, c) for c in range(at + step, to + step, step)]
 
 
+def five_cells(first, last):
+    """The five cells from first to last, a line of a row, a column or a
+    diagonal; None for any two cells that are not the ends of one."""
+    dx, dy = last[0] - first[0], last[1] - first[1]
+    if (abs(dx), abs(dy)) not in ((4, 0), (0, 4), (4, 4)):
+        return None
+    step = ((dx > 0) - (dx < 0), (dy > 0) - (dy < 0))
+    return {(first[0] + i * step[0], first[1] + i * step[1]) for i in range(5)}
+
+
 class Game:
     def __init__(self, session):
         self.session = session
+        self.size = 15
+        self.new_board(15)
+
+    def new_board(self, size):
+        self.size = size
         self.taken = set()
-        self.at = CENTRE
+        self.at = (size // 2, size // 2)
         # What the board's description says of the game: the computer's
         # last answer, and whose turn it is or how the game ended.
         self.news = "Ön következik."
@@ -132,16 +194,40 @@ class Game:
         if heard not in choices:
             raise Failure(f"{what}: Orca said {said}, expected {' or '.join(map(str, choices))}")
 
+    def expect_lines(self, said, patterns, what, window=False):
+        """As expect, for lines that must each match a pattern."""
+        echo = KEY_ECHO.get(what.split()[0])
+        heard = [line for line in said if line != echo]
+        choices = [patterns]
+        if ORCA >= 48 and window and echo in said:
+            choices.append(patterns[1:])
+        if not any(len(heard) == len(choice) and all(
+                re.fullmatch(pattern, line) for pattern, line in zip(choice, heard))
+                for choice in choices):
+            raise Failure(f"{what}: Orca said {said}, expected lines matching {patterns}")
+
+    def shown(self, text, since, what):
+        """Orca has shown the text on the braille display since the step
+        began, as a line of its own or within one."""
+        line = self.session.wait_braille(lambda line: text in line, since, what)
+        print(f"           braille: '{line}'", flush=True)
+
     def board_again(self):
         """What Orca says when the focus comes back to the board from a window
         above it."""
         return [self.board(frame) for frame in FRAMES_AGAIN]
 
-    def step(self, key, cell):
-        """One cursor key: Orca says the cell reached, and only it."""
-        name = cell_name(self.cell(cell), cell) + "."
-        said = self.press(key, lambda line: line.strip() == name, f"'{name}' after {key}")
-        self.expect(said, [name], key)
+    def step(self, key, cell, moves=True):
+        """One cursor key: Orca says the cell reached, and only it; a key that
+        cannot move the cursor, the edge and the cell it stays on. The
+        braille line shows the same."""
+        name = cell_name(self.cell(cell), cell)
+        heard = name + "." if moves else edge(name)
+        since = len(self.session.braille_lines())
+        said = self.press(key, lambda line: line.strip() == heard, f"'{heard}' after {key}")
+        self.expect(said, [heard] if moves else message(heard), key)
+        if BRAILLES_CELL or not moves:
+            self.shown(name if moves else heard, since, f"{heard} after {key}")
         self.at = cell
 
     def taken_by(self, side):
@@ -149,63 +235,119 @@ class Game:
 
     def walk(self, to):
         column, row = self.at
-        for key, reached in keys_along(column, to[0], "Home", "End", "Left", "Right"):
+        for key, reached in keys_along(column, to[0], "Home", "End", "Left", "Right", self.size):
             self.step(key, (reached, row))
-        for key, reached in keys_along(row, to[1], "Prior", "Next", "Up", "Down"):
+        for key, reached in keys_along(row, to[1], "Prior", "Next", "Up", "Down", self.size):
             self.step(key, (to[0], reached))
 
     def play(self):
-        """Space on the cursor's cell: Orca reads out the move, the
-        computer's answer and the turn, or the outcome. Answers the
-        outcome's words, or None while the game goes on, and what was read
-        of the outcome box before the moves."""
+        """Space on the cursor's cell: Orca reads out and shows the move, the
+        computer's answer and the turn, or the outcome with where the five
+        lie. Answers the outcome's words, or None while the game goes on,
+        and what was read of the outcome box before the moves."""
         mine = cell_name("X", self.at)
-        said = self.press("space", lambda line: line.startswith(f"{NOTICE}{mine}. "), "the move read out")
+        since = len(self.session.braille_lines())
+        said = self.press("space", lambda line: line.startswith(f"{mine}. "), "the move read out")
         found = re.fullmatch(
-            re.escape(f"{NOTICE}{mine}. A számítógép lépett: O, ") +
-            r"((\d+)\. sor, (\d+)\. oszlop)\. (Ön következik\.|A játszma véget ért: (.*)\.)", said[-1])
+            re.escape(f"{mine}. A számítógép lépett: O, ") +
+            r"((\d+)\. sor, (\d+)\. oszlop)\. (Ön következik\.|A játszma véget ért: (.*))", said[-1])
         before = [line for line in said[:-1] if line != "space"]
+        if before[len(before) - len(NOTICE):] == NOTICE:
+            before = before[:len(before) - len(NOTICE)]
+        elif NOTICE:
+            found = None
         if not found or (before and (ORCA < 48 or found.group(5) is None)):
             raise Failure(f"the move on {mine} was read out as {said}")
+        self.shown(said[-1], since, f"the move on {mine}")
         answer = (int(found.group(3)) - 1, int(found.group(2)) - 1)
         self.taken |= {(self.at, "X"), (answer, "O")}
         self.news = f"A számítógép lépett: {found.group(1)}. {found.group(4)}"
+        if found.group(5) is not None:
+            self.check_five(found.group(5), answer)
         return found.group(5), before
+
+    def check_five(self, outcome, answer):
+        """The outcome names the winner and the two ends of a five of the
+        winner's that holds the winning move."""
+        five = FIVE.fullmatch(outcome)
+        ends = five and [(int(five.group(c)) - 1, int(five.group(r)) - 1)
+                         for r, c in ((2, 3), (4, 5))]
+        cells = ends and five_cells(*ends)
+        if not cells or answer not in cells or not cells <= self.taken_by("O"):
+            raise Failure(f"the outcome '{outcome}' names no five of O's through {answer}")
 
     def board(self, *before):
         """What Orca says when the focus comes to the board: what comes
         before it (the window), the board once, and the cursor's cell."""
-        description = [self.news + GAME] if READS_BOARD_DESCRIPTION else []
+        description = [f"{self.news} {game_words(self.size)}"] if READS_BOARD_DESCRIPTION else []
         return [*before, "Játéktábla canvas.", *description, cell_name(self.cell(self.at), self.at) + "."]
 
     def cell(self, at):
         return "X" if at in self.taken_by("X") else "O" if at in self.taken_by("O") else "üres"
 
-    def open_game_menu(self):
-        """Alt+J at a person's pace: Alt held until Orca has echoed it, then
-        J. (Sent at once, as xdotool sends a chord, the menu opened and was
-        closed again in most runs, as the window was activated anew.)"""
+    def open_menu(self, letter, title, first):
+        """Alt and a menu's letter at a person's pace: Alt held until Orca has
+        echoed it, then the letter. (Sent at once, as xdotool sends a chord,
+        the menu opened and was closed again in most runs, as the window was
+        activated anew.)"""
         self.session.hold("alt")
         said = self.session.wait_utterance(lambda line: line.strip() == "left alt", "Alt's echo")
-        self.session.press("j")
+        self.session.press(letter)
         self.session.release("alt")
         said = [line.strip() for line in said + self.session.wait_utterance(
-            lambda line: line.strip() == "Uj.", "the game menu's first item")]
-        self.say("Alt+J", said)
+            lambda line: line.strip() == first, f"the first item of {title}")]
+        self.say(f"Alt+{letter.upper()}", said)
         if ORCA < 48:
-            expected = ["left alt", "Uj."]
+            expected = ["left alt", first]
         else:
-            # Orca 48 echoes J as a character, which the transcript module
-            # writes as no text of its own (stray bytes, on up to a few
-            # lines), and names the menu bar's item.
-            echo = said[1:-2] if len(said) - 3 in range(4) else ["j"]
-            expected = ["left alt", *echo, "Játszma.", "Uj."]
+            # Orca 48 echoes the letter as a character, which the transcript
+            # module writes as no text of its own (stray bytes, on up to a
+            # few lines), and names the menu bar's item.
+            echo = said[1:-2] if len(said) - 3 in range(4) else [letter]
+            expected = ["left alt", *echo, f"{title}.", first]
         if said != expected:
-            raise Failure(f"Alt+J: Orca said {said}, expected {expected}")
+            raise Failure(f"Alt+{letter.upper()}: Orca said {said}, expected {expected}")
+
+    def open_game_menu(self):
+        self.open_menu("j", "Játszma", "Uj.")
 
     def refuse(self, expected):
-        said = self.press("space", lambda line: line == NOTICE + expected, "a refusal")
-        self.expect(said, [NOTICE + expected], "space refused")
+        since = len(self.session.braille_lines())
+        said = self.press("space", lambda line: line == expected, "a refusal")
+        self.expect(said, message(expected), "space refused")
+        self.shown(expected, since, "the refusal")
+
+    def open_settings(self):
+        self.open_game_menu()
+        said = self.press("Right", lambda line: line.startswith("Beállítás"), "the settings item")
+        self.expect(said, [SETTINGS_ITEM], "Right in the menu")
+        said = self.press("Return", lambda line: line.strip() == f"OK {BUTTON}.", "the dialog")
+        dialog = window("Beállítások dialog")
+        opened = [dialog, f"OK {BUTTON}."]
+        # The focus comes back to the board as the menu closes, before the
+        # dialog takes it: Orca 48 may take up the board's focus before the
+        # dialog's, after the dialog's window, and read the board in between.
+        between = [board[:length] for board in self.board_again() for length in (3, 4)]
+        bounced = [start + b + opened for b in between for start in ([], [dialog])]
+        self.expect(said, [opened] + (bounced if ORCA >= 48 else []), "Return on the item",
+                    window=True)
+        said = self.press("Tab", lambda line: line.strip() == f"Mégsem {BUTTON}.", "Mégsem")
+        self.expect(said, [f"Mégsem {BUTTON}."], "Tab to Mégsem")
+        # Tab selects the box's text, and Orca says so.
+        said = self.press("Tab", lambda line: line.strip() == "15 selected.", "the size box")
+        self.expect(said, SIZE_BOX, "Tab to the size box")
+
+    def new_game_told(self, key, expected, what, window=False, before=([],)):
+        """A key that brings the focus back to the board with a new game: the
+        board as the focus comes, then the news of the new game, read out
+        and shown on the braille display once. What may come before the
+        board is given."""
+        news = new_game(self.size)
+        since = len(self.session.braille_lines())
+        said = self.press(key, lambda line: line.strip() == news, what)
+        self.expect(said, [first + board + message(news) for board in expected for first in before],
+                    what, window)
+        self.shown(news, since, what)
 
 
 def main():
@@ -215,12 +357,12 @@ def main():
         session.start_desktop()
         session.new_utterances()
         session.start_game(command)
+        game = Game(session)
         # The window appears: the board is told once, then the cursor's cell.
-        centre = cell_name("üres", CENTRE) + "."
+        centre = cell_name("üres", game.at) + "."
         said = [line.strip() for line in session.wait_utterance(lambda line: line.strip() == centre,
                                                                 "the centre cell at the start")]
         print("window appears → " + " | ".join(said), flush=True)
-        game = Game(session)
         if said != game.board(FRAME):
             raise Failure(f"at the start Orca said {said}, expected {game.board(FRAME)}")
 
@@ -229,6 +371,11 @@ def main():
         print("round the centre", flush=True)
         for key, cell in (("Right", (8, 7)), ("Down", (8, 8)), ("Left", (7, 8)), ("Up", (7, 7))):
             game.step(key, cell)
+        # Into every corner, and each key there that cannot move further.
+        print("edges and corners", flush=True)
+        for key, cell, moves in EDGE_WALK:
+            game.step(key, cell, moves)
+
         outcome, box = None, []
         for turn in range(1, 9):
             target = next(t for t in TARGETS if t not in {cell for cell, _ in game.taken})
@@ -241,7 +388,7 @@ def main():
                 game.refuse(f"Foglalt: {cell_name('X', target)}.")
             if outcome:
                 break
-        if outcome != "A Kör nyert":
+        if not outcome or not outcome.startswith("A Kör nyert."):
             raise Failure(f"eight moves and the outcome is {outcome!r}")
 
         # The outcome box, read once, after the moves or (Orca 48) before
@@ -260,39 +407,55 @@ def main():
         cell = cell_name("X", game.at) + "."
         said = game.press("Return", lambda line: line.strip() == cell, "the board again")
         game.expect(said, game.board_again(), "Return on the box", window=True)
-        game.refuse("A játszma véget ért: A Kör nyert.")
+        game.refuse(f"A játszma véget ért: {outcome}")
+
+        # A new game from the menu: the board as the focus comes back to it,
+        # then the news of the new game.
+        print("new game", flush=True)
+        game.open_game_menu()
+        game.new_board(15)
+        game.new_game_told("Return", [game.board()], "Return on Uj")
 
         # The settings dialog: each field with its label and what it holds,
         # and a list's new item when an arrow key changes it; then Escape,
         # and the board once with the cell.
         print("settings", flush=True)
-        game.open_game_menu()
-        said = game.press("Right", lambda line: line.startswith("Beállítás"), "the settings item")
-        game.expect(said, [SETTINGS_ITEM], "Right in the menu")
-        said = game.press("Return", lambda line: line.strip() == f"OK {BUTTON}.", "the dialog")
-        dialog = window("Beállítások dialog")
-        opened = [dialog, f"OK {BUTTON}."]
-        # The focus comes back to the board as the menu closes, before the
-        # dialog takes it: Orca 48 may take up the board's focus before the
-        # dialog's, after the dialog's window, and read the board in between.
-        between = [board[:length] for board in game.board_again() for length in (3, 4)]
-        bounced = [start + b + opened for b in between for start in ([], [dialog])]
-        game.expect(said, [opened] + (bounced if ORCA >= 48 else []), "Return on the item",
-                    window=True)
-        said = game.press("Tab", lambda line: line.strip() == f"Mégsem {BUTTON}.", "Mégsem")
-        game.expect(said, [f"Mégsem {BUTTON}."], "Tab to Mégsem")
-        # Tab selects the box's text, and Orca says so.
-        said = game.press("Tab", lambda line: line.strip() == "15 selected.", "the size box")
-        game.expect(said, SIZE_BOX, "Tab to the size box")
+        game.open_settings()
         said = game.press("Tab", lambda line: line.strip() == STARTING_LIST[-1], "the starting side")
         game.expect(said, STARTING_LIST, "Tab to the list")
         said = game.press("Up", lambda line: line.strip() == STARTING_LIST_UP[-1], "the list changed")
         game.expect(said, STARTING_LIST_UP, "Up on the list")
         said = game.press("Tab", lambda line: line.strip() == COMPUTER_LIST[-1], "the computer's side")
         game.expect(said, COMPUTER_LIST, "Tab to the second list")
-        cell = cell_name("X", game.at) + "."
+        cell = cell_name("üres", game.at) + "."
         said = game.press("Escape", lambda line: line.strip() == cell, "the board after the dialog")
         game.expect(said, game.board_again(), "Escape on the dialog", window=True)
+
+        # A board of 5 × 5: the new game and its size told as the board gets
+        # the focus back.
+        print("a board of 5 × 5", flush=True)
+        game.open_settings()
+        # The number typed over replaces the selection: Orca 43 may say so
+        # in its words, as the box changes or as the dialog closes.
+        edits = [[]]
+        if ORCA < 48:
+            talk = ["Text unselected.", "Selection deleted."]
+            edits += [[line] for line in talk] + [talk, talk[::-1]]
+        said = game.press("5", lambda line: line.strip() == "5", "the new size typed")
+        game.expect(said, [edit + ["5"] for edit in edits], "5 typed")
+        game.new_board(5)
+        game.new_game_told("Return", game.board_again(), "Return on the dialog", window=True,
+                           before=edits)
+
+        # The About box, read once as it opens; Escape, and the board again.
+        print("about", flush=True)
+        game.open_menu("h", "Help", ABOUT_ITEM)
+        said = game.press("Return", lambda line: re.fullmatch(ABOUT_BOX[-1], line.strip()),
+                          "the About box")
+        game.expect_lines(said, ABOUT_BOX, "Return on the item", window=True)
+        cell = cell_name("üres", game.at) + "."
+        said = game.press("Escape", lambda line: line.strip() == cell, "the board after About")
+        game.expect(said, game.board_again(), "Escape on the About box", window=True)
 
         # Out of the menu: the menu bar's item, then the board once and the cell.
         print("menu", flush=True)

@@ -43,6 +43,19 @@ public:
     void TellHeldRename();
     // Tells what was held back, once the grid no longer has the focus.
     void TellHeldBack();
+    // Has a screen reader read out the text on behalf of the grid. News
+    // that comes while the grid does not have the focus, or has just got it
+    // and not yet told its cell (a new game chosen from the menu or the
+    // settings dialog), is read out once the grid's cell has been told
+    // focused: a screen reader reads it then with the board, where, said at
+    // once, it came before the board or was cut short by the focus moving.
+    // Only the latest such news is kept.
+    void Announce(const QString& text);
+    // The grid is getting the focus: news waits for its cell's focus.
+    void ExpectFocusCell() { m_bFocusCellComing = true; }
+    // Its cell has been told focused: reads out what came meanwhile or
+    // while the grid did not have the focus.
+    void AnnounceHeld();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::Role role() const override;
@@ -83,6 +96,8 @@ private:
     mutable std::map<int, QAccessible::Id> m_cells;
     mutable int m_nCellColumns = 0;
     mutable int m_nCellRows = 0;
+    QString m_strHeldAnnouncement; // empty for none
+    bool m_bFocusCellComing = false;
 #if VORNU_QT_TELLS_CHANGED_TEXT
     // The child index of a cell renamed while it had the focus, or -1; and
     // whether the description changed while the grid had it.
@@ -97,6 +112,8 @@ QAccessibleInterface* AfxAccessibleFactory(const QString& className, QObject* ob
 // Passes a window's NotifyWinEvent for its client area on to assistive
 // technology. A focus event counts only while the area has the focus.
 void AfxNotifyGridEvent(CClientArea* area, DWORD event, LONG idChild);
+// The area got the focus and will tell its cell's next.
+void AfxNotifyFocusComing(CClientArea* area);
 // Tells assistive technology which cell has the focus, if the area has it.
 void AfxNotifyFocusCell(CClientArea* area);
 // Tells assistive technology what was held back while the area had the

@@ -45,8 +45,10 @@ TEST(BoardCursor, KeysMoveWithinTheBoardAndStopAtTheEdges) {
         EXPECT_EQ(cursor.Cell(), c.to);
         EXPECT_TRUE(cursor.IsShown());
         EXPECT_FALSE(pressed.play);
+        // Held at an edge: nothing to draw and no focus to move, and the key
+        // is told as one that met the edge.
+        EXPECT_EQ(pressed.atEdge, c.to == c.from);
         if (c.to == c.from) {
-            // Held at an edge: nothing to draw and nothing to tell.
             EXPECT_FALSE(pressed.change.Redraws());
             EXPECT_FALSE(pressed.change.focusMoved);
         } else {
@@ -77,6 +79,7 @@ TEST(BoardCursor, SpaceAndEnterShowTheCursorAndPlayItsCell) {
         EXPECT_FALSE(hidden.change.focusMoved) << "the focus was on the cell already";
         const CCursorKey shown = cursor.Press(key);
         EXPECT_TRUE(shown.play);
+        EXPECT_FALSE(shown.atEdge) << "playing where it stands is no move";
         EXPECT_FALSE(shown.change.Redraws());
         EXPECT_EQ(cursor.Cell(), (CCell{7, 7}));
     }
@@ -87,6 +90,7 @@ TEST(BoardCursor, OtherKeysDoNothing) {
     for (const UINT key : {VK_TAB, VK_ESCAPE, UINT{'A'}}) {
         const CCursorKey pressed = cursor.Press(key);
         EXPECT_FALSE(pressed.play);
+        EXPECT_FALSE(pressed.atEdge);
         EXPECT_FALSE(pressed.change.Redraws());
         EXPECT_FALSE(pressed.change.focusMoved);
     }

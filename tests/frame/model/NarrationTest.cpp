@@ -57,17 +57,28 @@ TEST(Narration, EndedGameIsToldWithItsOutcome) {
                 {9, 9, SIDE_X}},
                SIDE_O);
     const CNarration narration(board, SIDE_O, 15);
+    const std::string outcome =
+        "A játszma véget ért: A Kör nyert. Öt egy sorban: 1. sor, 1. oszlop – 1. sor, 5. oszlop.";
     EXPECT_EQ(narration.Description(CCell{4, 0}),
-              std::string("A számítógép lépett: 1. sor, 5. oszlop. A játszma véget ért: A Kör "
-                          "nyert.") +
-                  g_pszGame);
-    EXPECT_EQ(narration.Refusal(9, 9), "A játszma véget ért: A Kör nyert.");
-    EXPECT_EQ(narration.Refusal(5, 5), "A játszma véget ért: A Kör nyert.");
+              "A számítógép lépett: 1. sor, 5. oszlop. " + outcome + g_pszGame);
+    EXPECT_EQ(narration.Refusal(9, 9), outcome);
+    EXPECT_EQ(narration.Refusal(5, 5), outcome);
 
     SetUpBoard(board, SIDE_O, 5, FrameModelTest::FillingBut({}), SIDE_X);
     EXPECT_EQ(CNarration(board, SIDE_O, 5).Description(std::nullopt),
               "A játszma véget ért: Ezúttal döntetlen. Öt egy sorban nyer. Ön: X, "
               "számítógép: O. Tábla: 5 × 5 mező.");
+}
+
+// A key that cannot move the cursor tells the edge with the cell it stays
+// on; a new game tells the sides and the size it is played with.
+TEST(Narration, EdgeAndNewGameAreToldInTheGamesWords) {
+    CBoard board;
+    SetUpBoard(board, SIDE_X, 5, {{0, 4, SIDE_X}}, SIDE_O);
+    const CNarration narration(board, SIDE_X, 5);
+    EXPECT_EQ(narration.Edge(0, 4), "Tábla széle: X, 5. sor, 1. oszlop.");
+    EXPECT_EQ(narration.Edge(4, 0), "Tábla széle: üres, 1. sor, 5. oszlop.");
+    EXPECT_EQ(narration.NewGame(), "Új játszma. Ön: O, számítógép: X. Tábla: 5 × 5 mező.");
 }
 
 TEST(Narration, RefusalWhileTheGameGoesOnNamesTheTakenCell) {
