@@ -145,6 +145,14 @@ def keys_along(at, to, to_first, to_last, back, forward, size):
     return [(forward if step > 0 else back, c) for c in range(at + step, to + step, step)]
 
 
+def edit_talk(line):
+    """What Orca says of an edit in a text box: the selection gone, the
+    character typed (Orca 48 echoes it as a character, which the transcript
+    module writes as stray bytes, on one or more lines)."""
+    return line in ("Text unselected.", "Selection deleted.", "5") or "\ufffd" in line or \
+        len(line) <= 1
+
+
 def five_cells(first, last):
     """The five cells from first to last, a line of a row, a column or a
     diagonal; None for any two cells that are not the ends of one."""
@@ -303,8 +311,13 @@ class Game:
             # Orca 48 echoes the letter as a character, which the transcript
             # module writes as no text of its own (stray bytes, on up to a
             # few lines), and names the menu bar's item.
-            echo = said[1:-2] if len(said) - 3 in range(4) else [letter]
-            expected = ["left alt", *echo, f"{title}.", first]
+            # The menu bar's item may be left out when it was the last menu
+            # bar item named.
+            named = said[-2:-1] == [f"{title}."]
+            echo = said[1:len(said) - 1 - named]
+            expected = ["left alt", *echo, *([f"{title}."] if named else []), first]
+            if len(echo) > 3:
+                expected = None
         if said != expected:
             raise Failure(f"Alt+{letter.upper()}: Orca said {said}, expected {expected}")
 
@@ -337,16 +350,17 @@ class Game:
         said = self.press("Tab", lambda line: line.strip() == "15 selected.", "the size box")
         self.expect(said, SIZE_BOX, "Tab to the size box")
 
-    def new_game_told(self, key, expected, what, window=False, before=([],)):
+    def new_game_told(self, key, expected, what, window=False, edited=False):
         """A key that brings the focus back to the board with a new game: the
         board as the focus comes, then the news of the new game, read out
-        and shown on the braille display once. What may come before the
-        board is given."""
+        and shown on the braille display once. After an edit, what Orca
+        says of the edit itself is left out."""
         news = new_game(self.size)
         since = len(self.session.braille_lines())
         said = self.press(key, lambda line: line.strip() == news, what)
-        self.expect(said, [first + board + message(news) for board in expected for first in before],
-                    what, window)
+        if edited:
+            said = [line for line in said if not edit_talk(line)]
+        self.expect(said, [board + message(news) for board in expected], what, window)
         self.shown(news, since, what)
 
 
@@ -414,7 +428,10 @@ def main():
         print("new game", flush=True)
         game.open_game_menu()
         game.new_board(15)
-        game.new_game_told("Return", [game.board()], "Return on Uj")
+        # Orca 48 may read only the cell as the focus comes back from the
+        # menu: the board it had before.
+        board = [game.board()] + ([game.board()[-1:]] if ORCA >= 48 else [])
+        game.new_game_told("Return", board, "Return on Uj")
 
         # The settings dialog: each field with its label and what it holds,
         # and a list's new item when an arrow key changes it; then Escape,
@@ -435,17 +452,15 @@ def main():
         # the focus back.
         print("a board of 5 × 5", flush=True)
         game.open_settings()
-        # The number typed over replaces the selection: Orca 43 may say so
-        # in its words, as the box changes or as the dialog closes.
-        edits = [[]]
-        if ORCA < 48:
-            talk = ["Text unselected.", "Selection deleted."]
-            edits += [[line] for line in talk] + [talk, talk[::-1]]
-        said = game.press("5", lambda line: line.strip() == "5", "the new size typed")
-        game.expect(said, [edit + ["5"] for edit in edits], "5 typed")
+        # The box shows the number typed over its selection; what Orca says
+        # of the edit is its own (the key's echo, the selection gone), and
+        # is left out of what the game is judged by.
+        since = len(session.braille_lines())
+        session.press("5")
+        game.shown("Pálya mérete: 5", since, "the size box holding 5")
         game.new_board(5)
         game.new_game_told("Return", game.board_again(), "Return on the dialog", window=True,
-                           before=edits)
+                           edited=True)
 
         # The About box, read once as it opens; Escape, and the board again.
         print("about", flush=True)
