@@ -2,6 +2,7 @@
 
 #include "toolkit/private/DeviceScale.h"
 #include "toolkit/private/QtGeneration.h"
+#include "toolkit/private/QtPlatformSide.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,8 +13,6 @@
 #include <QRegion>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
-#include <qpa/qplatformwindow.h>
 
 #include <xdg-shell-client-protocol.h>
 
@@ -161,13 +160,11 @@ void CFixedSizeWindow::SendLargestSize() {
     // largest here, on Qt's own xdg_toplevel, with the window held to no
     // largest size in Qt. A compositor then knows that the window has one
     // size: KWin offers no maximize for it, sway lets it float.
-    QWindow* handle = m_window->windowHandle();
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!m_bLargestToSend || m_size.isEmpty() || handle == nullptr || native == nullptr)
+    if (!m_bLargestToSend || m_size.isEmpty())
         return;
     // There is none before the window first shows.
     auto* toplevel =
-        static_cast<xdg_toplevel*>(native->nativeResourceForWindow("xdg_toplevel", handle));
+        static_cast<xdg_toplevel*>(AfxQtWaylandObject(m_window->windowHandle(), "xdg_toplevel"));
     if (toplevel == nullptr)
         return;
     xdg_toplevel_set_max_size(toplevel, m_shown.width(), m_shown.height());
@@ -185,8 +182,7 @@ void CFixedSizeWindow::SendGeometry(bool bAlways) {
     // of a maximized window so. So the geometry is sent here as well, after each
     // resize and before a frame whose size it has not been sent for.
     QWindow* handle = m_window->windowHandle();
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!m_bDrawn || handle == nullptr || handle->handle() == nullptr || native == nullptr)
+    if (!m_bDrawn || handle == nullptr)
         return;
     // Where Qt draws decorations of its own, its window geometry leaves out
     // their shadows; the toolkit's windows have none of those (the toolkit
@@ -195,11 +191,10 @@ void CFixedSizeWindow::SendGeometry(bool bAlways) {
         return;
     // In the surface's coordinates, as Qt's own: the window's size in
     // pixels, whatever the device scale.
-    const QSize size = handle->handle()->geometry().size();
+    const QSize size = AfxPlatformWindowSize(handle);
     if (size.isEmpty() || (!bAlways && size == m_sentGeometry))
         return;
-    auto* surface =
-        static_cast<xdg_surface*>(native->nativeResourceForWindow("xdg_surface", handle));
+    auto* surface = static_cast<xdg_surface*>(AfxQtWaylandObject(handle, "xdg_surface"));
     if (surface == nullptr)
         return;
     xdg_surface_set_window_geometry(surface, 0, 0, size.width(), size.height());
