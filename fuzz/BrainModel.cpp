@@ -1,5 +1,7 @@
 #include "fuzz/BrainModel.h"
 
+#include "engine/BoardSize.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -203,7 +205,10 @@ CBrainModel::EReply CBrainModel::ExpectCommand(const std::string& word, std::str
 }
 
 CBrainModel::EReply CBrainModel::ExpectStart(int width, int height) {
-    if (width < 5 || width > 25 || height < 5 || height > 25)
+    const auto inLimits = [](int size) {
+        return size >= g_nMinBoardSize && size <= g_nMaxBoardSize;
+    };
+    if (!inLimits(width) || !inLimits(height))
         return EReply::Error;
     m_pending = EPending::Start;
     m_nPendingX = width;
