@@ -142,6 +142,13 @@ bool FullScreenInPlace() {
     return inPlace != nullptr && std::strcmp(inPlace, "1") == 0;
 }
 
+// Where the window holds its client area, in device pixels from the
+// window's corner: where the window's own drawing shows it.
+std::optional<CPoint> ClientInWindow(CWnd& wnd) {
+    const ClientImage client = AfxTest::GrabClientArea(wnd);
+    return FindOnScreen(AfxTest::GrabWindow(wnd), client, AfxTest::GetDevicePixelRatio(wnd));
+}
+
 // The same pixels, or how many differ and where the first does.
 ::testing::AssertionResult SamePixels(const ClientImage& actual, const ClientImage& expected) {
     if (actual.width != expected.width || actual.height != expected.height)
@@ -381,8 +388,10 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
                          AfxTest::HasCompositorScreenshots();
     const std::optional<CPoint> normalAt =
         inPlace ? WhereShown(before, Ratio()) : std::optional<CPoint>();
+    const std::optional<CPoint> normalInWindow = ClientInWindow(Frame());
     if (inPlace) {
         ASSERT_TRUE(normalAt) << "the compositor does not show the client area";
+        ASSERT_TRUE(normalInWindow) << "the window does not hold the client area as drawn";
     }
 
     const std::vector<WindowState> states = AfxTest::RequestWindowState(Frame(), GetParam());
@@ -410,11 +419,12 @@ TEST_P(WindowStateRequestTest, WindowTakesTheStateAndTheBoardKeepsItsSize) {
         // weston 14 shows the window at the full screen's size where it was
         // in the normal state, partly beyond the screen's edges (a bare
         // xdg-shell client that acks the configure and commits a buffer of
-        // the configured size stays there too): the client area has moved
-        // within the window by half the room the window gained.
-        auto device = [this](long edge) { return static_cast<int>(std::lround(edge * Ratio())); };
-        const CPoint at(normalAt->x + device((taken.cx - shown.cx) / 2),
-                        normalAt->y + device((taken.cy - shown.cy) / 2));
+        // the configured size stays there too): the window's corner stays
+        // where it was, and the client area lies where the window holds it.
+        const std::optional<CPoint> inWindow = ClientInWindow(Frame());
+        ASSERT_TRUE(inWindow) << "the window does not hold the client area as drawn";
+        const CPoint at(normalAt->x - normalInWindow->x + inWindow->x,
+                        normalAt->y - normalInWindow->y + inWindow->y);
         EXPECT_TRUE(ShownAt(before, at))
             << "the compositor does not show the client area where the window was";
         inState = AfxTest::GrabCompositorScreen();
@@ -647,6 +657,16 @@ TEST_F(WaylandWindowTest, FullScreenShowsNoCaption) {
     const ClientImage normal = AfxTest::GrabWindow(Frame());
     const CSize shown = AfxTest::GetShownSize(Frame());
     const COLORREF ground = client.At(0, 0); // the board's margin
+    const bool screenshots = AfxTest::HasCompositorScreenshots();
+    // Where the window's corner lies on the screen in the normal state:
+    // weston 14 leaves it there on the full screen.
+    std::optional<CPoint> normalCorner;
+    if (screenshots && FullScreenInPlace()) {
+        const std::optional<CPoint> normalAt = WhereShown(client, Ratio());
+        const std::optional<CPoint> normalInWindow = ClientInWindow(Frame());
+        ASSERT_TRUE(normalAt && normalInWindow) << "the compositor does not show the client area";
+        normalCorner = CPoint(normalAt->x - normalInWindow->x, normalAt->y - normalInWindow->y);
+    }
     AfxTest::RequestWindowState(Frame(), WindowState::FullScreen);
     DrawAndWait();
     ASSERT_EQ(AfxTest::GetWindowState(Frame()), WindowState::FullScreen);
@@ -661,12 +681,19 @@ TEST_F(WaylandWindowTest, FullScreenShowsNoCaption) {
     ASSERT_GT(menuTop, 0) << "no room above the menu bar";
     EXPECT_EQ(FirstRowNotOf(window, ground, 0, 0, window.width, menuTop), menuTop)
         << "the window draws more than its ground above its menu bar, " << menuTop << " rows";
-    if (AfxTest::HasCompositorScreenshots()) {
+    if (screenshots) {
         // Where the compositor shows the window: its corner lies as far
         // from the client area on the screen as it does in the window.
-        const std::optional<CPoint> onScreen = WhereShown(client, Ratio());
-        ASSERT_TRUE(onScreen) << "the compositor does not show the client area";
-        const CPoint corner(onScreen->x - inWindow->x, onScreen->y - inWindow->y);
+        CPoint corner;
+        if (normalCorner) {
+            corner = *normalCorner;
+            ASSERT_TRUE(ShownAt(client, CPoint(corner.x + inWindow->x, corner.y + inWindow->y)))
+                << "the compositor does not show the client area where the window was";
+        } else {
+            const std::optional<CPoint> onScreen = WhereShown(client, Ratio());
+            ASSERT_TRUE(onScreen) << "the compositor does not show the client area";
+            corner = CPoint(onScreen->x - inWindow->x, onScreen->y - inWindow->y);
+        }
         const ClientImage screen = AfxTest::GrabCompositorScreen();
         const int bottom = corner.y + menuTop;
         EXPECT_GT(bottom, 0) << "the window's top lies off the screen";
