@@ -221,7 +221,12 @@ protected:
             if (before.At(c) != '.')
                 continue;
             AfxTest::ClickClient(Frame(), g_board.CellCentre(c));
-            AfxTest::ProcessEvents();
+            // The window shows the move once Qt has drawn its next frame,
+            // which waits for the compositor where it has not taken the last.
+            WaitUntil([&] {
+                const BoardPicture shown = Picture();
+                return shown.At(c) == 'X' && shown.Count('O') == before.Count('O') + 1;
+            });
             const BoardPicture after = Picture();
             ASSERT_EQ(after.At(c), 'X') << after.Text();
             ASSERT_EQ(after.Count('O'), before.Count('O') + 1) << after.Text();
