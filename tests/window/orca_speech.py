@@ -202,17 +202,19 @@ class Game:
         if heard not in choices:
             raise Failure(f"{what}: Orca said {said}, expected {' or '.join(map(str, choices))}")
 
-    def expect_lines(self, said, patterns, what, window=False):
-        """As expect, for lines that must each match a pattern."""
+    def expect_lines(self, said, choices, what, window=False):
+        """As expect, for lines that must each match a pattern: one list of
+        patterns, or any of several."""
         echo = KEY_ECHO.get(what.split()[0])
         heard = [line for line in said if line != echo]
-        choices = [patterns]
+        choices = choices if isinstance(choices[0], list) else [choices]
         if ORCA >= 48 and window and echo in said:
-            choices.append(patterns[1:])
+            choices = choices + [choice[1:] for choice in choices]
         if not any(len(heard) == len(choice) and all(
                 re.fullmatch(pattern, line) for pattern, line in zip(choice, heard))
                 for choice in choices):
-            raise Failure(f"{what}: Orca said {said}, expected lines matching {patterns}")
+            raise Failure(f"{what}: Orca said {said}, expected lines matching "
+                          f"{' or '.join(map(str, choices))}")
 
     def shown(self, text, since, what):
         """Orca has shown the text on the braille display since the step
@@ -336,19 +338,24 @@ class Game:
         self.expect(said, [SETTINGS_ITEM], "Right in the menu")
         said = self.press("Return", lambda line: line.strip() == f"OK {BUTTON}.", "the dialog")
         dialog = window("Beállítások dialog")
-        opened = [dialog, f"OK {BUTTON}."]
-        # The focus comes back to the board as the menu closes, before the
-        # dialog takes it: Orca 48 may take up the board's focus before the
-        # dialog's, after the dialog's window, and read the board in between.
-        between = [board[:length] for board in self.board_again() for length in (3, 4)]
-        bounced = [start + b + opened for b in between for start in ([], [dialog])]
-        self.expect(said, [opened] + (bounced if ORCA >= 48 else []), "Return on the item",
+        self.expect(said, self.dialog_opened([dialog, f"OK {BUTTON}."]), "Return on the item",
                     window=True)
         said = self.press("Tab", lambda line: line.strip() == f"Mégsem {BUTTON}.", "Mégsem")
         self.expect(said, [f"Mégsem {BUTTON}."], "Tab to Mégsem")
         # Tab selects the box's text, and Orca says so.
         said = self.press("Tab", lambda line: line.strip() == "15 selected.", "the size box")
         self.expect(said, SIZE_BOX, "Tab to the size box")
+
+    def dialog_opened(self, opened):
+        """What Orca says as a dialog opens from the menu: the dialog once.
+        The focus comes back to the board as the menu closes, before the
+        dialog takes it: Orca 48 may take up the board's focus before the
+        dialog's, after the dialog's window, and read the board in between
+        (the dialog's window then again)."""
+        if ORCA < 48:
+            return [opened]
+        between = [board[:length] for board in self.board_again() for length in (3, 4)]
+        return [opened] + [start + b + opened for b in between for start in ([], opened[:1])]
 
     def new_game_told(self, key, expected, what, window=False, edited=False):
         """A key that brings the focus back to the board with a new game: the
@@ -459,15 +466,19 @@ def main():
         session.press("5")
         game.shown("Pálya mérete: 5", since, "the size box holding 5")
         game.new_board(5)
-        game.new_game_told("Return", game.board_again(), "Return on the dialog", window=True,
-                           edited=True)
+        # Orca 48 may read only the cell as the focus comes back to the board.
+        board = game.board_again() + ([game.board()[-1:]] if ORCA >= 48 else [])
+        game.new_game_told("Return", board, "Return on the dialog", window=True, edited=True)
 
         # The About box, read once as it opens; Escape, and the board again.
         print("about", flush=True)
         game.open_menu("h", "Help", ABOUT_ITEM)
         said = game.press("Return", lambda line: re.fullmatch(ABOUT_BOX[-1], line.strip()),
                           "the About box")
-        game.expect_lines(said, ABOUT_BOX, "Return on the item", window=True)
+        # Its texts as patterns, what comes between them as it is said.
+        about = [[line if line in ABOUT_BOX else re.escape(line) for line in choice]
+                 for choice in game.dialog_opened(ABOUT_BOX)]
+        game.expect_lines(said, about, "Return on the item", window=True)
         cell = cell_name("üres", game.at) + "."
         said = game.press("Escape", lambda line: line.strip() == cell, "the board after About")
         game.expect(said, game.board_again(), "Escape on the About box", window=True)
