@@ -31,8 +31,8 @@ constexpr const char* SideLetter(Side side) {
     return side == Side::X ? "X" : "O";
 }
 
-// A letter read back, as the settings dialog's lists give it: exactly "X" (the whole text, case
-// and all) is X, any other text O.
+// A letter read back, as the settings dialog's lists give it: exactly X's letter (the whole
+// text, case and all) is X, any other text O.
 constexpr Side SideOfLetter(std::string_view text) {
-    return text == "X" ? Side::X : Side::O;
+    return text == SideLetter(Side::X) ? Side::X : Side::O;
 }
