@@ -80,6 +80,8 @@ std::string CNarration::TurnNews(const CTurn& turn) const {
 }
 
 std::string CNarration::Refusal(int x, int y) const {
+    if (m_board.GetCell(x, y) == -1)
+        return "";
     const int outcome = Outcome();
     if (outcome == MOVE_PLAYED)
         return g_pszTaken + CellName(x, y) + ".";

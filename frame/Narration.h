@@ -31,7 +31,8 @@ public:
     // no part of it cuts off another.
     std::string TurnNews(const CTurn& turn) const;
     // A move on (x, y) that was not taken: the cell is taken, or the game
-    // is over and its outcome is told again.
+    // is over and its outcome is told again. A place off the board names
+    // no cell, and there is nothing to tell: empty.
     std::string Refusal(int x, int y) const;
     // A key that could not move the cursor further from (x, y): the edge,
     // then the cell, so that the key is heard to have come.

@@ -3,6 +3,9 @@
 #include "toolkit/Dc.h"
 #include "toolkit/Functions.h"
 
+#include <string>
+#include <utility>
+
 void CBoardFrame::StartGame() {
     // The window is not shown yet: its first paint draws the board.
     ResetGame();
@@ -44,8 +47,11 @@ void CBoardFrame::PlayCell(int column, int row) {
             return;
         }
     }
-    // A taken cell, one off the board, or any cell after the end.
-    Announce(Narration().Refusal(column, row));
+    // A taken cell or any cell after the end; a press beside the grid names
+    // no cell, and the screen shows nothing of it either.
+    std::string refusal = Narration().Refusal(column, row);
+    if (!refusal.empty())
+        Announce(std::move(refusal));
 }
 
 void CBoardFrame::ShowTurn(const CTurn& turn, const std::string& lead) {

@@ -290,6 +290,31 @@ TEST_F(AccessibilityTest, EveryMoveRenamesItsCellAndTheAnswerIsAnnounced) {
     EXPECT_EQ(log.Events()[0].text.Str(), "Foglalt: " + CellName("X", Cell{3, 3}) + ".");
 }
 
+// A press right of or below the grid names no cell: as the screen shows
+// nothing of it, a screen reader is told nothing, and a taken cell is still
+// told taken afterwards.
+TEST_F(AccessibilityTest, PressBesideTheGridTellsNothing) {
+    Click(Cell{7, 7});
+    const AfxTest::ClientImage before = Screen();
+    AfxTest::CAccessibleEventLog log;
+    const int beside = m_geometry.GridEnd() + m_geometry.margin / 2;
+    const int row3 = m_geometry.CellCentre(Cell{0, 3}).y;
+    const int column3 = m_geometry.CellCentre(Cell{3, 0}).x;
+    for (const CPoint point :
+         {CPoint(beside, row3), CPoint(column3, beside), CPoint(beside, beside)}) {
+        AfxTest::ClickClient(Frame(), point);
+        EXPECT_TRUE(log.Events().empty()) << point.x << ", " << point.y;
+        log.Clear();
+    }
+    EXPECT_TRUE(FrameTest::SameImage(Screen(), before));
+
+    Click(Cell{7, 7});
+    const std::vector<AccessibleEvent> told = log.Events();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, AccessibleEvent::Announcement);
+    EXPECT_EQ(told[0].text.Str(), "Foglalt: " + CellName("X", Cell{7, 7}) + ".");
+}
+
 // Where the toolkit holds back the focused cell's renaming and the board's
 // new description, the cell is told renamed once the focus has left it for
 // another cell, and the description once the board has lost the focus.

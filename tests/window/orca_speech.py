@@ -154,13 +154,16 @@ def edit_talk(line):
 
 
 def five_cells(first, last):
-    """The five cells from first to last, a line of a row, a column or a
-    diagonal; None for any two cells that are not the ends of one."""
+    """The cells from first to last, a line of five or more along a row, a
+    column or a diagonal, and the cell before it and the cell after it;
+    None for any two cells that are not the ends of one."""
     dx, dy = last[0] - first[0], last[1] - first[1]
-    if (abs(dx), abs(dy)) not in ((4, 0), (0, 4), (4, 4)):
+    length = max(abs(dx), abs(dy)) + 1
+    if length < 5 or (dx and dy and abs(dx) != abs(dy)):
         return None
     step = ((dx > 0) - (dx < 0), (dy > 0) - (dy < 0))
-    return {(first[0] + i * step[0], first[1] + i * step[1]) for i in range(5)}
+    beyond = {(first[0] - step[0], first[1] - step[1]), (last[0] + step[0], last[1] + step[1])}
+    return {(first[0] + i * step[0], first[1] + i * step[1]) for i in range(length)}, beyond
 
 
 class Game:
@@ -282,8 +285,11 @@ class Game:
         five = FIVE.fullmatch(outcome)
         ends = five and [(int(five.group(c)) - 1, int(five.group(r)) - 1)
                          for r, c in ((2, 3), (4, 5))]
-        cells = ends and five_cells(*ends)
-        if not cells or answer not in cells or not cells <= self.taken_by("O"):
+        line = ends and five_cells(*ends)
+        # The whole run, however long: its ends go no further.
+        cells, beyond = line or (None, None)
+        if not cells or answer not in cells or not cells <= self.taken_by("O") or \
+                beyond & self.taken_by("O"):
             raise Failure(f"the outcome '{outcome}' names no five of O's through {answer}")
 
     def board(self, *before):

@@ -22,6 +22,8 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
+from winning_line import winning_line
+
 BOARD = 15
 CENTRE = (7, 7)  # column, row
 # Corners and edges far apart: the person never builds a line and the
@@ -388,6 +390,12 @@ def main():
             break
     else:
         raise Failure("eight moves and the game goes on")
+    # The outcome is told with where the five lie, as the cells read.
+    rings = {cell for cell, name in read_board(table).items() if name.startswith("O, ")}
+    where = winning_line(rings, answer)
+    if not where or not described[3].endswith("A játszma véget ért: A Kör nyert." + where + GAME):
+        raise Failure(f"the outcome was told as '{described[3]}', expected where the five lie:{where}")
+    say(f"           where the five lie:{where}")
 
     box = wait_for(outcome_box, WAIT, "outcome box")
     texts = [box.getChildAtIndex(i) for i in range(box.childCount)]

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using FrameModelTest::SetUpBoard;
@@ -89,6 +92,27 @@ TEST(Narration, RefusalWhileTheGameGoesOnNamesTheTakenCell) {
     EXPECT_EQ(narration.Refusal(4, 4), "Foglalt: O, 5. sor, 5. oszlop.");
 }
 
+// A press right of or below the grid names no cell: nothing is told of it,
+// neither while the game goes on nor after it has ended, while the last
+// column and row are still cells.
+TEST(Narration, RefusalOffTheBoardTellsNothing) {
+    CBoard board;
+    SetUpBoard(board, SIDE_O, 15, {{3, 3, SIDE_X}, {4, 4, SIDE_O}}, SIDE_X);
+    const CNarration playing(board, SIDE_O, 15);
+    for (const CCell cell : {CCell{15, 3}, CCell{3, 15}, CCell{15, 15}, CCell{40, 2}})
+        EXPECT_EQ(playing.Refusal(cell.x, cell.y), "") << cell.x << ", " << cell.y;
+
+    CBoard ended;
+    SetUpBoard(ended, SIDE_O, 5,
+               {{0, 4, SIDE_X}, {1, 4, SIDE_X}, {2, 4, SIDE_X}, {3, 4, SIDE_X}, {4, 4, SIDE_X}},
+               SIDE_X);
+    const CNarration over(ended, SIDE_O, 5);
+    for (const CCell cell : {CCell{5, 0}, CCell{0, 5}, CCell{5, 5}})
+        EXPECT_EQ(over.Refusal(cell.x, cell.y), "") << cell.x << ", " << cell.y;
+    EXPECT_EQ(over.Refusal(4, 4), "A játszma véget ért: Az X nyert. Öt egy sorban: 5. sor, 1. "
+                                  "oszlop – 5. sor, 5. oszlop.");
+}
+
 // Each move by its cell, in the order played, the computer's marked as its
 // answer, then the turn or the outcome.
 TEST(Narration, TurnNewsTellsEachMoveThenTheTurnOrTheOutcome) {
@@ -115,6 +139,80 @@ TEST(Narration, TurnNewsTellsEachMoveThenTheTurnOrTheOutcome) {
     const CNarration narration(board, SIDE_O, 15);
     for (const CCase& c : cases)
         EXPECT_EQ(narration.TurnNews(c.turn), c.news);
+}
+
+// After a win, the news and the description say where the winning pieces
+// lie, by the ends of their run, the end read first first; a run longer
+// than five by its whole length.
+TEST(Narration, WinTellsWhereTheFiveLie) {
+    using FrameModelTest::CPiece;
+    struct CCase {
+        int size;
+        std::vector<CPiece> pieces;
+        CTurn turn;
+        const char* moves;
+        const char* where;
+    };
+    const auto xs = [](const std::vector<CCell>& cells) {
+        std::vector<CPiece> pieces;
+        for (const CCell cell : cells)
+            pieces.push_back({cell.x, cell.y, SIDE_X});
+        return pieces;
+    };
+    const CCase cases[] = {
+        {15,
+         xs({{3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}),
+         {CPlayedMove{7, 7, SIDE_X}, std::nullopt, SIDE_X},
+         "X, 8. sor, 8. oszlop.",
+         "Öt egy sorban: 8. sor, 4. oszlop – 8. sor, 8. oszlop."},
+        {15,
+         xs({{0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 5}, {2, 2}}),
+         {CPlayedMove{2, 2, SIDE_X}, std::nullopt, SIDE_X},
+         "X, 3. sor, 3. oszlop.",
+         "Öt egy sorban: 1. sor, 1. oszlop – 6. sor, 6. oszlop."},
+        // The computer's answer wins.
+        {15,
+         {{0, 3, SIDE_O},
+          {1, 3, SIDE_O},
+          {2, 3, SIDE_O},
+          {3, 3, SIDE_O},
+          {9, 9, SIDE_X},
+          {4, 3, SIDE_O}},
+         {CPlayedMove{9, 9, SIDE_X}, CPlayedMove{4, 3, SIDE_O}, SIDE_O},
+         "X, 10. sor, 10. oszlop. A számítógép lépett: O, 4. sor, 5. oszlop.",
+         "Öt egy sorban: 4. sor, 1. oszlop – 4. sor, 5. oszlop."},
+    };
+    for (const CCase& c : cases) {
+        CBoard board;
+        SetUpBoard(board, SIDE_O, c.size, c.pieces, c.turn.outcome);
+        const CNarration narration(board, SIDE_O, c.size);
+        const std::string outcome =
+            std::string("A játszma véget ért: ") + CNarration::OutcomeText(c.turn.outcome) + ". ";
+        const std::string size = std::to_string(c.size);
+        EXPECT_EQ(narration.TurnNews(c.turn), c.moves + (" " + outcome) + c.where);
+        EXPECT_EQ(narration.Description(std::nullopt),
+                  outcome + c.where + " Öt egy sorban nyer. Ön: X, számítógép: O. Tábla: " + size +
+                      " × " + size + " mező.");
+    }
+}
+
+// A full board is a draw, and no line is told, even when its last move
+// completed five.
+TEST(Narration, DrawTellsNoLine) {
+    std::vector<FrameModelTest::CPiece> pieces = FrameModelTest::FillingBut({{2, 0}});
+    for (FrameModelTest::CPiece& piece : pieces) {
+        if (piece.y == 0)
+            piece.side = SIDE_X;
+    }
+    pieces.push_back({2, 0, SIDE_X});
+    CBoard board;
+    SetUpBoard(board, SIDE_O, 5, pieces, SIDE_X);
+    const CNarration narration(board, SIDE_O, 5);
+    EXPECT_EQ(narration.TurnNews({CPlayedMove{2, 0, SIDE_X}, std::nullopt, MOVE_DRAW}),
+              "X, 1. sor, 3. oszlop. A játszma véget ért: Ezúttal döntetlen.");
+    EXPECT_EQ(narration.Description(std::nullopt),
+              "A játszma véget ért: Ezúttal döntetlen. Öt egy sorban nyer. Ön: X, "
+              "számítógép: O. Tábla: 5 × 5 mező.");
 }
 
 } // namespace
