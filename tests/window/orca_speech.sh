@@ -37,9 +37,20 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export LANG=C.UTF-8
 
+# Orca, the speech server and the game run in a PID namespace of their own
+# where one can be made, so that no other run's Orca, nor the user's, is
+# seen or ended by them, and everything in it ends with the test (the
+# namespace ends with its first process). Where none can be made, the test
+# runs as before: orca_launch.py already leaves other Orcas alone.
+isolated=()
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+    isolated=(unshare --pid --fork --mount-proc --kill-child)
+fi
+
 xvfb_start || { echo "orca speech: FAILED: could not start Xvfb" >&2; exit 1; }
 cd "$here" || exit 1
-timeout 240 dbus-run-session -- "$python" "$here/orca_speech.py" "$work" "$game" 2>"$work/driver.err"
+timeout 240 "${isolated[@]}" dbus-run-session -- "$python" "$here/orca_speech.py" "$work" "$game" \
+    2>"$work/driver.err"
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "orca speech: FAILED (code $status)" >&2
