@@ -170,9 +170,13 @@ class Game:
     def __init__(self, session):
         self.session = session
         self.size = 15
+        self.news = "Ön következik."
         self.new_board(15)
 
     def new_board(self, size):
+        # What the board's description said before: Orca 48 may read it
+        # from what it holds of the board (see dialog_opened).
+        self.old_description = f"{self.news} {game_words(self.size)}"
         self.size = size
         self.taken = set()
         self.at = (size // 2, size // 2)
@@ -360,7 +364,14 @@ class Game:
         (the dialog's window then again)."""
         if ORCA < 48:
             return [opened]
-        between = [board[:length] for board in self.board_again() for length in (3, 4)]
+        # Read in between, the board's description may be the one Orca 48
+        # held of it before a new size (its cache of the board, read as the
+        # focus comes back for that moment, when the board itself was told
+        # only by its cell after the new game).
+        boards = self.board_again()
+        boards += [[self.old_description if line == boards[0][2] else line for line in board]
+                   for board in boards]
+        between = [board[:length] for board in boards for length in (3, 4)]
         return [opened] + [start + b + opened for b in between for start in ([], opened[:1])]
 
     def new_game_told(self, key, expected, what, window=False, edited=False):
