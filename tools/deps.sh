@@ -16,8 +16,8 @@
 # Qt's platform side, through which it finds Qt's own xdg_toplevel and
 # xdg_surface (virtual functions only; the program links no private symbol
 # of Qt's). libxcb1-dev: before Qt starts, it tries whether an X server
-# answers.
-vornu_packages_build=(g++ cmake make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+# answers. ninja-build: the presets' generator (make builds by hand).
+vornu_packages_build=(g++ cmake make ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
     fonts-dejavu-core libwayland-dev wayland-protocols libwayland-bin libxcb1-dev)
 # Qt's Wayland platform, for a Wayland session without X.
 vornu_packages_play=(qt6-wayland)
@@ -104,6 +104,17 @@ vornu_install() {
 
 vornu_jobs() {
     nproc 2>/dev/null || echo 2
+}
+
+# Runs the workflow preset $1 (CMakePresets.json), whose build folder is $2.
+# A folder another generator configured (make, before the presets chose
+# Ninja) is configured afresh, which CMake does not do by itself.
+vornu_workflow() {
+    local fresh=()
+    if [ -f "$2/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$2/CMakeCache.txt"; then
+        fresh=(--fresh)
+    fi
+    cmake --workflow --preset "$1" "${fresh[@]}"
 }
 
 # How many jobs cmake --build and ctest run at once, the workflows' builds

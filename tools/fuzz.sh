@@ -25,7 +25,7 @@ if [ $# -ge 1 ] && [[ $1 =~ ^[0-9]+$ ]]; then
 fi
 [ -d "fuzz/corpus/$name" ] || { echo "no fuzz target '$name' (no fuzz/corpus/$name/)" >&2; exit 2; }
 
-cmake --workflow --preset fuzzing
+vornu_workflow fuzzing build-fuzz
 mkdir -p "build-fuzz/corpus/$name" build-fuzz/artifacts
 export QT_QPA_PLATFORM=offscreen
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

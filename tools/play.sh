@@ -6,5 +6,5 @@ source tools/deps.sh
 vornu_install "${vornu_packages_build[@]}" "${vornu_packages_play[@]}"
 vornu_parallel
 
-cmake --workflow --preset play
+vornu_workflow play build/play
 exec build/play/app/Vornu

@@ -5,14 +5,18 @@
 # options as the presets set them.
 #
 #   bash tools/test.sh            the everyday steps: suite and sanitize
-#   bash tools/test.sh --all      the release gate: every step, in this order
+#   bash tools/test.sh --all      the release gate: suite-full, sanitize-full,
+#                                 fuzz, configurations, package, debian13
 #   bash tools/test.sh STEP...    the steps named
 #
-#   suite           RelWithDebInfo with the tests and the benchmarks, the
-#                   window, screen-reader and compositor tests among them
-#                   (build/test/)
-#   sanitize        Debug with AddressSanitizer and UndefinedBehaviorSanitizer
-#                   (build/sanitize/)
+#   suite           RelWithDebInfo with every test, the window, screen-reader
+#                   and compositor tests among them, each busy Wayland test
+#                   making one run under load (build/test/)
+#   suite-full      the same with the busy tests' three runs each, and the
+#                   benchmarks built (build/test/)
+#   sanitize        Debug with AddressSanitizer and UndefinedBehaviorSanitizer,
+#                   every test but the busy Wayland tests (build/sanitize/)
+#   sanitize-full   the same with the busy tests (build/sanitize/)
 #   fuzz            the fuzz targets, built with clang, each replaying its
 #                   corpus and fuzzing for a minute (build/fuzz/)
 #   configurations  the workflows gcc-* and clang-*: g++ and clang++, each in
@@ -23,7 +27,7 @@
 #   package         the Debian package from tools/package.sh (the workflow
 #                   package), its contents, its dependencies, its manual
 #                   pages, lintian, and piuparts installing and purging it
-#   debian13        the steps suite and package on a fresh Debian 13 made
+#   debian13        the steps suite-full and package on a fresh Debian 13 made
 #                   with debootstrap (tools/fresh_root.sh), and the package
 #                   installed and started on a second one; piuparts
 #                   installing and purging it on Debian 13, and upgrading
@@ -40,7 +44,8 @@ vornu_install "${vornu_packages_build[@]}" "${vornu_packages_test[@]}" "${vornu_
 vornu_parallel
 
 readonly everyday_steps=(suite sanitize)
-readonly all_steps=(suite sanitize fuzz configurations package debian13)
+readonly gate_steps=(suite-full sanitize-full fuzz configurations package debian13)
+readonly known_steps=(suite suite-full sanitize sanitize-full fuzz configurations package debian13)
 readonly configurations=(gcc-release gcc-minsizerel gcc-relwithdebinfo gcc-debug gcc-none
     clang-release clang-minsizerel clang-relwithdebinfo clang-debug clang-none)
 
@@ -65,7 +70,7 @@ show_figures() {
 # Runs the workflow $1, built in folder $2, with the figures of its run.
 run_figures_workflow() {
     forget_figures "$2"
-    cmake --workflow --preset "$1"
+    vornu_workflow "$1" "$2"
     show_figures "$2"
 }
 
@@ -73,8 +78,16 @@ step_suite() {
     run_figures_workflow suite build/test
 }
 
+step_suite-full() {
+    run_figures_workflow suite-full build/test
+}
+
 step_sanitize() {
     run_figures_workflow sanitize build/sanitize
+}
+
+step_sanitize-full() {
+    run_figures_workflow sanitize-full build/sanitize
 }
 
 step_fuzz() {
@@ -136,7 +149,7 @@ skip_77() {
     return "$status"
 }
 
-# On a fresh Debian 13, the steps suite and package, as root and with a clean
+# On a fresh Debian 13, the steps suite-full and package, as root and with a clean
 # environment; then on a second fresh one, where nothing of the build is,
 # the package they made is installed with what it depends on, and started.
 # piuparts installs and purges that package on Debian 13, and upgrades a
@@ -148,7 +161,7 @@ step_debian13() {
     rm -rf "$out"
     mkdir -p "$out"
     bash tools/fresh_root.sh --out "$out" trixie bash -c 'status=0
-        bash tools/test.sh suite || status=1
+        bash tools/test.sh suite-full || status=1
         { VORNU_NO_PIUPARTS=1 bash tools/test.sh package && cp build/package/out/*.deb /root/out/; } || status=1
         exit "$status"' || status=$?
     if [ "$status" -eq 77 ]; then
@@ -199,10 +212,10 @@ steps=("$@")
 if [ ${#steps[@]} -eq 0 ]; then
     steps=("${everyday_steps[@]}")
 elif [ ${#steps[@]} -eq 1 ] && [ "${steps[0]}" = --all ]; then
-    steps=("${all_steps[@]}")
+    steps=("${gate_steps[@]}")
 fi
 for step in "${steps[@]}"; do
-    [[ " ${all_steps[*]} " == *" $step "* ]] || { echo "no step called $step: --all or ${all_steps[*]}" >&2; exit 2; }
+    [[ " ${known_steps[*]} " == *" $step "* ]] || { echo "no step called $step: --all or ${known_steps[*]}" >&2; exit 2; }
 done
 started=$SECONDS
 for step in "${steps[@]}"; do
@@ -211,4 +224,4 @@ for step in "${steps[@]}"; do
     "step_$step"
     echo "=== $step: $((SECONDS - step_started)) s"
 done
-echo "=== ${steps[*]}: $((SECONDS - started)) s"
+[ ${#steps[@]} -eq 1 ] || echo "=== ${steps[*]}: $((SECONDS - started)) s"
