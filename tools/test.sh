@@ -217,11 +217,23 @@ fi
 for step in "${steps[@]}"; do
     [[ " ${known_steps[*]} " == *" $step "* ]] || { echo "no step called $step: --all or ${known_steps[*]}" >&2; exit 2; }
 done
+# Every step runs, each in a shell of its own that stops at its first
+# failure, so that one failed step still lets the others tell their part;
+# the command fails at the end, naming the steps that failed.
 started=$SECONDS
+failed=()
 for step in "${steps[@]}"; do
     echo "=== $step"
     step_started=$SECONDS
-    "step_$step"
-    echo "=== $step: $((SECONDS - step_started)) s"
+    set +e
+    (
+        set -e
+        "step_$step"
+    )
+    status=$?
+    set -e
+    [ "$status" -eq 0 ] || failed+=("$step")
+    echo "=== $step: $([ "$status" -eq 0 ] && echo passed || echo failed) in $((SECONDS - step_started)) s"
 done
 [ ${#steps[@]} -eq 1 ] || echo "=== ${steps[*]}: $((SECONDS - started)) s"
+[ ${#failed[@]} -eq 0 ] || { echo "=== failed: ${failed[*]}"; exit 1; }
