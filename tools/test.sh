@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The project's test command. Each step but the last two is one workflow of
-# CMakePresets.json (`cmake --list-presets=workflow`): it configures, builds
-# and tests one configuration, with warnings as errors and the sanitizers'
-# options as the presets set them.
+# The project's test command. Its steps run the workflows of
+# CMakePresets.json (`cmake --list-presets=workflow`), each of which
+# configures, builds and tests one configuration, with warnings as errors and
+# the sanitizers' options as the presets set them: the steps suite to fuzz
+# one workflow each, configurations every gcc-* and clang-* workflow, and
+# package the workflow package through tools/package.sh; debian13 runs
+# suite-full and package again on a fresh Debian 13.
 #
 #   bash tools/test.sh            the everyday steps: suite and sanitize
 #   bash tools/test.sh --all      the release gate: suite-full, sanitize-full,
@@ -46,8 +49,10 @@ vornu_parallel
 readonly everyday_steps=(suite sanitize)
 readonly gate_steps=(suite-full sanitize-full fuzz configurations package debian13)
 readonly known_steps=(suite suite-full sanitize sanitize-full fuzz configurations package debian13)
-readonly configurations=(gcc-release gcc-minsizerel gcc-relwithdebinfo gcc-debug gcc-none
-    clang-release clang-minsizerel clang-relwithdebinfo clang-debug clang-none)
+# The packagers' configurations, as the presets name them.
+mapfile -t configurations < <(cmake --list-presets=workflow |
+    sed -n 's/^ *"\(\(gcc\|clang\)-[a-z]*\)".*/\1/p')
+readonly configurations
 
 # Qt wants a private runtime folder; CI has none of its own.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
