@@ -383,7 +383,12 @@ class Game:
         since = len(self.session.braille_lines())
         said = self.press(key, lambda line: line.strip() == news, what)
         if edited:
-            said = [line for line in said if not edit_talk(line)]
+            # Orca's echo of the characters typed can come as any stray
+            # bytes: whatever it said before the key's own echo is of the
+            # edit.
+            echo = KEY_ECHO[key]
+            said = [line for line in said[said.index(echo) if echo in said else 0:]
+                    if not edit_talk(line)]
         self.expect(said, [board + message(news) for board in expected], what, window)
         self.shown(news, since, what)
 
