@@ -344,8 +344,10 @@ class Game:
 
     def open_settings(self):
         self.open_game_menu()
-        said = self.press("Right", lambda line: line.startswith("Beállítás"), "the settings item")
-        self.expect(said, [SETTINGS_ITEM], "Right in the menu")
+        said = self.press("Right", lambda line: line.strip() == SETTINGS_ITEM, "the settings item")
+        # Orca 48 may name the menu bar's item before the menu's first one.
+        self.expect(said, [[SETTINGS_ITEM]] + ([["Beállítás.", SETTINGS_ITEM]] if ORCA >= 48 else []),
+                    "Right in the menu")
         said = self.press("Return", lambda line: line.strip() == f"OK {BUTTON}.", "the dialog")
         dialog = window("Beállítások dialog")
         self.expect(said, self.dialog_opened([dialog, f"OK {BUTTON}."]), "Return on the item",
