@@ -96,10 +96,13 @@ QRegion WithSlack(const QRegion& region) {
 }
 
 // A pointer's position in device pixels comes back from client coordinates
-// with a rounding error far below the finest step a pointer reports (a
-// 256th of a pixel on Wayland): a press on a device pixel edge is in the
-// pixel that starts there.
-constexpr double g_dPositionTolerance = 1.0 / 1024;
+// with a rounding error of the order of 1e-13: a press on a device pixel
+// edge is in the pixel that starts there. The tolerance stays far below the
+// nearest a real position comes to an edge without lying on it: Wayland
+// reports positions in 256ths of a logical pixel, which at 1.25 come within
+// 1/1024 of a device pixel of the next edge, and at any scale of 120ths
+// within no less than 1/30720.
+constexpr double g_dPositionTolerance = 1e-6;
 
 int DevicePixelAt(double device) {
     return static_cast<int>(std::floor(device + g_dPositionTolerance));

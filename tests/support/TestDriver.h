@@ -74,6 +74,10 @@ void ClickClientDevicePixel(CWnd& wnd, CPoint devicePixel);
 // The same at a point of the client area in its device pixels, fractions
 // included, as a pointer between two device pixel edges reports it.
 void ClickClientDevicePoint(CWnd& wnd, double x, double y);
+// Where that point of the client area lies in its top-level window, in the
+// window's own (logical) pixels, as the window system reports a pointer
+// there.
+std::pair<double, double> ClientDevicePointInWindow(CWnd& wnd, double x, double y);
 // A WM_LBUTTONDOWN straight to the window's handler, for points the window
 // system would never deliver.
 void SendLeftButtonDown(CWnd& wnd, CPoint point);

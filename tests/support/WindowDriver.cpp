@@ -131,6 +131,15 @@ void ClickClientDevicePoint(CWnd& wnd, double x, double y) {
                                                        Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+std::pair<double, double> ClientDevicePointInWindow(CWnd& wnd, double x, double y) {
+    CClientArea* client = AfxClientAreaOf(&wnd);
+    if (client == nullptr)
+        return {0.0, 0.0};
+    const QPointF at =
+        (QPointF(ClientDeviceCorner(*client)) + QPointF(x, y)) / client->devicePixelRatioF();
+    return {at.x(), at.y()};
+}
+
 void SendLeftButtonDown(CWnd& wnd, CPoint point) {
     AFX_MESSAGE message;
     message.message = WM_LBUTTONDOWN;

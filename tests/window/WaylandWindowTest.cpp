@@ -17,6 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QObject>
+#include <QScreen>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -580,6 +586,153 @@ int ToggleStates(CWnd& wnd, int toggles, const std::function<void(int)>& between
         between(k);
     }
     return reached;
+}
+
+// A pointer of the compositor's own (tests/window/virtual_pointer), moved
+// to fractions of a logical pixel, and where the window saw it last and
+// pressed, as Qt's Wayland platform reported it.
+class VirtualPointer : public QObject {
+public:
+    VirtualPointer() : m_pipe(popen(VORNU_VIRTUAL_POINTER, "w")) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~VirtualPointer() override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (m_pipe != nullptr)
+            pclose(m_pipe);
+    }
+    VirtualPointer(const VirtualPointer&) = delete;
+    VirtualPointer& operator=(const VirtualPointer&) = delete;
+
+    static bool Offered() { return std::system(VORNU_VIRTUAL_POINTER " --check") == 0; }
+
+    // Moves the pointer to a point of the output, in logical pixels, and
+    // waits until the window reports it (the position in the window).
+    std::optional<QPointF> MoveTo(QPointF at, QSize output) {
+        m_moved.reset();
+        if (!Send(QString::asprintf("move %.4f %.4f %d %d\n", at.x(), at.y(), output.width(),
+                                    output.height())))
+            return std::nullopt;
+        WaitUntil([&] { return m_moved.has_value(); });
+        return m_moved;
+    }
+    bool Click() {
+        m_pressed.reset();
+        return Send(QStringLiteral("click\n")) && WaitUntil([&] { return m_pressed.has_value(); });
+    }
+    std::optional<QPointF> Pressed() const { return m_pressed; }
+    // Moves the pointer to the output's corner, away from the window, and
+    // waits until the window has seen it leave, so that nothing of the
+    // window stays under the pointer for the tests after.
+    bool Leave(QSize output) {
+        m_left = false;
+        return Send(QString::asprintf("move 1 1 %d %d\n", output.width(), output.height())) &&
+               WaitUntil([&] { return m_left; });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWindowType())
+            return false;
+        // The pointer's first position in the window comes with its entry.
+        if (event->type() == QEvent::Leave)
+            m_left = true;
+        else if (event->type() == QEvent::Enter)
+            m_moved = static_cast<QEnterEvent*>(event)->scenePosition();
+        else if (event->type() == QEvent::MouseMove)
+            m_moved = static_cast<QMouseEvent*>(event)->scenePosition();
+        else if (event->type() == QEvent::MouseButtonPress)
+            m_pressed = static_cast<QMouseEvent*>(event)->scenePosition();
+        return false;
+    }
+
+private:
+    bool Send(const QString& line) {
+        const QByteArray bytes = line.toLatin1();
+        return m_pipe != nullptr && std::fputs(bytes.constData(), m_pipe) >= 0 &&
+               std::fflush(m_pipe) == 0;
+    }
+    FILE* m_pipe;
+    std::optional<QPointF> m_moved;
+    std::optional<QPointF> m_pressed;
+    bool m_left = false;
+};
+
+// Under a pointer of the compositor's, at fractions of a device pixel (at
+// 1.25 or 1.5 a logical position lies between device pixel edges), a press on the first
+// or the last device pixel of a cell plays that cell and no other, on both
+// axes.
+TEST_F(WaylandWindowTest, PointerOnACellsEdgePixelsPlaysIt) {
+    if (!VirtualPointer::Offered())
+        GTEST_SKIP() << "the compositor offers no virtual pointer";
+    VirtualPointer pointer;
+    const double ratio = Ratio();
+    // The window's corner in sway's global space: the pointer at the
+    // screen's middle, which the window covers, as the window reports it.
+    const QSize output = QGuiApplication::primaryScreen()->geometry().size();
+    const QPointF middle(output.width() / 2, output.height() / 2);
+    const std::optional<QPointF> inWindow = pointer.MoveTo(middle, output);
+    ASSERT_TRUE(inWindow.has_value()) << "the window saw no move of the pointer";
+    const QPointF corner = middle - *inWindow;
+
+    struct EdgeCase {
+        Cell cell;
+        bool across; // along the row, else along the column
+        bool last;   // the cell's last device pixel, else its first
+    };
+    constexpr double kFixedStep = 1.0 / 256;
+    const EdgeCase cases[] = {
+        {{11, 7}, true, true},  {{11, 7}, true, false},  {{12, 7}, true, true},
+        {{7, 11}, false, true}, {{7, 11}, false, false}, {{7, 12}, false, true},
+    };
+    auto device = [&](int clientEdge) {
+        return static_cast<double>(std::lround(clientEdge * ratio));
+    };
+    for (const EdgeCase& edge : cases) {
+        const CRect cell = g_board.CellRect(edge.cell);
+        const int from = edge.across ? cell.left : cell.top;
+        const int to = edge.across ? cell.right : cell.bottom;
+        const double pixel = edge.last ? device(to) - 1 : device(from);
+        const double across = edge.across ? (cell.top + cell.Height() / 2) * ratio
+                                          : (cell.left + cell.Width() / 2) * ratio;
+        // The pointer's first and last position inside that device pixel:
+        // a surface's pointer positions are wl_fixed, on a grid of 1/256
+        // of a logical pixel, on which device pixel edges at 1.25 and 1.5
+        // mostly do not lie.
+        auto inWindow = [&](double along) {
+            const auto [x, y] = edge.across
+                                    ? AfxTest::ClientDevicePointInWindow(Frame(), along, across)
+                                    : AfxTest::ClientDevicePointInWindow(Frame(), across, along);
+            return QPointF(x, y);
+        };
+        auto firstFixedFrom = [&](double at) { return std::ceil(at / kFixedStep) * kFixedStep; };
+        auto alongOf = [&](QPointF at) { return edge.across ? at.x() : at.y(); };
+        const double first = firstFixedFrom(alongOf(inWindow(pixel)));
+        const double last = firstFixedFrom(alongOf(inWindow(pixel + 1))) - kFixedStep;
+        for (const double target : {first, last}) {
+            AfxTest::ChooseMenuItem(Frame(), ID_GAME_NEW);
+            WaitUntil([&] { return Picture().Count('X') == 0; });
+            QPointF aim = inWindow(pixel);
+            (edge.across ? aim.rx() : aim.ry()) = target;
+            const std::string where = "device " + std::string(edge.across ? "column " : "row ") +
+                                      std::to_string(pixel) + " of " +
+                                      ::testing::PrintToString(edge.cell) + ", window " +
+                                      (edge.across ? "x " : "y ") + std::to_string(target);
+            // A quarter of a step beyond, which the compositor's arithmetic
+            // takes to the step whether it rounds or truncates.
+            const QPointF nudge(kFixedStep / 4, kFixedStep / 4);
+            ASSERT_TRUE(pointer.MoveTo(corner + aim + nudge, output).has_value())
+                << where << ": the window saw no move";
+            ASSERT_TRUE(pointer.Click()) << where << ": the window saw no press";
+            ASSERT_DOUBLE_EQ(alongOf(*pointer.Pressed()), target)
+                << where << ": the press came elsewhere";
+            WaitUntil([&] { return Picture().Count('X') == 1; });
+            const BoardPicture picture = Picture();
+            EXPECT_EQ(picture.CellsShowing('X'), std::vector<Cell>{edge.cell})
+                << where << picture.Text();
+        }
+    }
+    EXPECT_TRUE(pointer.Leave(output)) << "the window did not see the pointer leave";
 }
 
 // Many requests in quick succession, in every order, with moves of the
