@@ -125,11 +125,13 @@ show_failed_tests() {
          shown' "$1"
 }
 
+# Every configuration runs, also after one has failed.
 step_configurations() {
-    local preset
+    local preset status=0
     for preset in "${configurations[@]}"; do
-        run_configuration "$preset"
+        run_configuration "$preset" || status=1
     done
+    return "$status"
 }
 
 # tools/package.sh prints the package's path last. piuparts installs and

@@ -19,11 +19,15 @@
 
 namespace {
 
-void ExpectAnswer(CBrainProcess& brain, const char* pPattern) {
+// The answer, or an empty text where none came.
+std::string ExpectAnswer(CBrainProcess& brain, const char* pPattern) {
     const std::optional<std::string> answer = brain.ReadLine();
-    ASSERT_TRUE(answer.has_value()) << "no answer, expected " << pPattern;
+    EXPECT_TRUE(answer.has_value()) << "no answer, expected " << pPattern;
+    if (!answer)
+        return {};
     EXPECT_TRUE(std::regex_match(*answer, std::regex(pPattern)))
         << "answer \"" << *answer << "\", expected " << pPattern;
+    return *answer;
 }
 
 // The brain's line on standard error for a failed read or write.
@@ -50,8 +54,10 @@ TEST(PipeInput, AnswersEachLineBeforeTheNextArrives) {
     brain.Send("START 15\r");
     ExpectAnswer(brain, g_pszAnswerOk);
     brain.Send("\nBEGIN\n");
-    ExpectAnswer(brain, g_pszAnswerMove);
-    brain.Send("TURN 0,0\r\n");
+    // On an empty board every cell is worth the same, so the brain may open
+    // in the corner the manager's move would take.
+    const bool cornerTaken = ExpectAnswer(brain, g_pszAnswerMove) == "0,0";
+    brain.Send(cornerTaken ? "TURN 1,1\r\n" : "TURN 0,0\r\n");
     ExpectAnswer(brain, g_pszAnswerMove);
     brain.Send("INFO timeout_turn 1000\r\nABOUT\r");
     ExpectAnswer(brain, g_pszAnswerAbout);
