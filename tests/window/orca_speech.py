@@ -234,6 +234,17 @@ class Game:
         above it."""
         return [self.board(frame) for frame in FRAMES_AGAIN]
 
+    def board_again_held(self):
+        """The same, or, on Orca 48, with the board's description as Orca 48
+        held it before the last new game: its cache of the board, read as the
+        focus comes back, when the board itself was told only by its cell
+        after the new game."""
+        boards = self.board_again()
+        if ORCA < 48:
+            return boards
+        return boards + [[self.old_description if line == boards[0][2] else line for line in board]
+                         for board in boards]
+
     def step(self, key, cell, moves=True):
         """One cursor key: Orca says the cell reached, and only it; a key that
         cannot move the cursor, the edge and the cell it stays on. The
@@ -370,9 +381,7 @@ class Game:
         # held of it before a new size (its cache of the board, read as the
         # focus comes back for that moment, when the board itself was told
         # only by its cell after the new game).
-        boards = self.board_again()
-        boards += [[self.old_description if line == boards[0][2] else line for line in board]
-                   for board in boards]
+        boards = self.board_again_held()
         between = [board[:length] for board in boards for length in (3, 4)]
         return [opened] + [start + b + opened for b in between for start in ([], opened[:1])]
 
@@ -477,7 +486,7 @@ def main():
         game.expect(said, COMPUTER_LIST, "Tab to the second list")
         cell = cell_name("üres", game.at) + "."
         said = game.press("Escape", lambda line: line.strip() == cell, "the board after the dialog")
-        game.expect(said, game.board_again(), "Escape on the dialog", window=True)
+        game.expect(said, game.board_again_held(), "Escape on the dialog", window=True)
 
         # A board of 5 × 5: the new game and its size told as the board gets
         # the focus back.
